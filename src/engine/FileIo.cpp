@@ -1,0 +1,279 @@
+#include "engine/FileIo.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::string reason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+/// Closes a descriptor when it goes out of scope, unless it was closed by hand.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    /// Closes now; returns 0 or the error number.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+std::filesystem::path directoryOf(const std::filesystem::path& path) {
+    std::filesystem::path dir = path.parent_path();
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+/// Flushes a directory's entries (a rename in it) to disk; returns 0 or the error number.
+int syncDirectory(const std::filesystem::path& dir) {
+    Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return errno;
+    if (::fsync(fd.get()) != 0)
+        return errno;
+    return fd.close();
+}
+
+/// Writes all of `bytes`, across short writes and interruptions; returns 0 or the error.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+std::string tempPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+
+/// Removes temporary files that a process which no longer runs left beside `path` when
+/// it was stopped halfway through a write.
+void removeStaleTemps(const std::filesystem::path& path) {
+    const std::string prefix = tempPrefix(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(directoryOf(path), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        long pid = 0;
+        const std::string digits = rest.substr(0, dash);
+        const auto [end, parseError] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (parseError != std::errc() || end != digits.data() + digits.size())
+            continue;
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+/// Renames without replacing an existing file; returns 0 or the error number (EEXIST
+/// when `to` is taken).
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without no-replace renames: a hard link fails on a taken name too.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+std::string localStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead result;
+    // Non-blocking, so that a pipe or device in the file's place cannot hang the game.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) {
+        const int error = errno;
+        result.status = (error == ENOENT) ? ReadStatus::Missing : ReadStatus::Unreadable;
+        result.error = "cannot open " + quoted(path) + ": " + reason(error);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        result.status = ReadStatus::Unreadable;
+        result.error = "cannot inspect " + quoted(path) + ": " + reason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::Unreadable;
+        result.error = quoted(path) + " is not a regular file";
+        return result;
+    }
+    const auto tooBig = [&] {
+        result.status = ReadStatus::TooBig;
+        result.bytes.clear();
+        result.error = quoted(path) + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return tooBig();
+
+    // Read to the end rather than trusting the size: the file may change meanwhile.
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result.status = ReadStatus::Unreadable;
+            result.bytes.clear();
+            result.error = "cannot read " + quoted(path) + ": " + reason(errno);
+            return result;
+        }
+        if (got == 0)
+            break;
+        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+            return tooBig();
+        result.bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return result;
+}
+
+FileChange writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    FileChange result;
+    result.path = path;
+    if (path.filename().empty()) {
+        result.error = "cannot write " + quoted(path) + ": not a file name";
+        return result;
+    }
+    removeStaleTemps(path);
+
+    // 1. a temporary file of our own beside the target
+    std::filesystem::path temp;
+    int fdNumber = -1;
+    int openError = 0;
+    for (int attempt = 0; attempt < 100 && fdNumber < 0; ++attempt) {
+        temp = directoryOf(path) / (tempPrefix(path) + std::to_string(::getpid()) + "-" +
+                                    std::to_string(counter.fetch_add(1)));
+        fdNumber = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        openError = fdNumber < 0 ? errno : 0;
+        if (openError != 0 && openError != EEXIST)
+            break;
+    }
+    if (fdNumber < 0) {
+        result.error =
+            "cannot create a temporary file beside " + quoted(path) + ": " + reason(openError);
+        return result;
+    }
+    Descriptor fd(fdNumber);
+    const auto fail = [&](const std::string& what, int error) {
+        if (fd.valid())
+            fd.close();
+        ::unlink(temp.c_str());
+        result.error =
+            what + " " + quoted(path) + ": " + reason(error) + " (the previous file is unchanged)";
+        return result;
+    };
+
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd.get(), old.st_mode & 07777);
+
+    // 2. write it in full and flush it to disk
+    if (const int error = writeAll(fd.get(), bytes); error != 0)
+        return fail("cannot write", error);
+    if (::fsync(fd.get()) != 0)
+        return fail("cannot flush", errno);
+    if (const int error = fd.close(); error != 0)
+        return fail("cannot finish writing", error);
+
+    // 3. put it in the old file's place
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return fail("cannot replace", errno);
+
+    // 4. make the rename itself durable; the new file is in place either way
+    if (const int error = syncDirectory(directoryOf(path)); error != 0)
+        logLine("wrote " + quoted(path) + " but could not flush its directory: " + reason(error));
+    return result;
+}
+
+FileChange moveFileAside(const std::filesystem::path& path) {
+    FileChange result;
+    const std::string base = path.filename().string() + ".damaged-" + localStamp();
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path target =
+            directoryOf(path) / (n == 1 ? base : base + "-" + std::to_string(n));
+        const int error = renameNoReplace(path, target);
+        if (error == EEXIST)
+            continue;
+        if (error != 0) {
+            result.error = "cannot move " + quoted(path) + " aside: " + reason(error);
+            return result;
+        }
+        result.path = target;
+        if (const int syncError = syncDirectory(directoryOf(path)); syncError != 0)
+            logLine("moved " + quoted(path) +
+                    " aside but could not flush its directory: " + reason(syncError));
+        return result;
+    }
+    result.error = "cannot move " + quoted(path) + " aside: every name for it is taken";
+    return result;
+}
+
+}  // namespace engine

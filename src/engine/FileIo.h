@@ -1,0 +1,52 @@
+// Whole-file reads and writes that never lose what is on disk: a file is read with a
+// size cap, replaced atomically, or moved aside when it turned out to be damaged.
+// Failures come back as results with a reason fit for the log; nothing throws.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// How a whole-file read ended.
+enum class ReadStatus {
+    Ok,          ///< `bytes` holds the whole file
+    Missing,     ///< no file at that path
+    Unreadable,  ///< the file exists but could not be opened or read, or is no regular file
+    TooBig,      ///< the file is larger than the cap
+};
+
+struct [[nodiscard]] FileRead {
+    ReadStatus status = ReadStatus::Ok;
+    std::string bytes;  ///< the contents, when `ok()`
+    std::string error;  ///< why not, when not `ok()`
+
+    [[nodiscard]] bool ok() const { return status == ReadStatus::Ok; }
+};
+
+/// The outcome of a change on disk.
+struct [[nodiscard]] FileChange {
+    std::string error;           ///< empty on success; otherwise what failed
+    std::filesystem::path path;  ///< the file as it now stands (for a move: its new name)
+
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+/// Reads a whole regular file of at most `maxBytes` bytes.
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Replaces `path` with `bytes` so that a crash or a failure at any moment leaves either
+/// the old file or the new one: a temporary file beside it is written in full, flushed
+/// to disk and renamed over the old one, then the directory is flushed. On failure the
+/// old file is untouched and the temporary file is gone. Precondition: the directory
+/// exists.
+FileChange writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames a damaged file to "NAME.damaged-YYYYMMDD-hhmmss" in its directory (local
+/// time), adding "-2", "-3", ... when that name is taken; an existing file is never
+/// overwritten. The result's path is the new name.
+FileChange moveFileAside(const std::filesystem::path& path);
+
+}  // namespace engine
