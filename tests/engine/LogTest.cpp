@@ -7,7 +7,8 @@
 
 TEST(Log, SinkReceivesLinesAndCanBeRestored) {
     std::vector<std::string> lines;
-    engine::LogSink previous = engine::setLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    engine::LogSink previous =
+        engine::setLogSink([&](std::string_view l) { lines.emplace_back(l); });
     engine::logLine("one");
     engine::logLine("two");
     engine::setLogSink(previous);

@@ -1,0 +1,122 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, ObjectId id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    for (auto& c : components_)
+        world_->unregisterComponent(c.get());
+}
+
+Vec3 GameObject::worldPosition() const {
+    if (parent_ == nullptr)
+        return transform_.position;
+    return parent_->worldPosition() + transform_.position.times(parent_->worldScale());
+}
+
+Vec3 GameObject::worldScale() const {
+    if (parent_ == nullptr)
+        return transform_.scale;
+    return transform_.scale.times(parent_->worldScale());
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_)
+            return false;
+    }
+    return !destroyedAtOnce_;
+}
+
+void GameObject::setRendererEnabledRecursive(bool on) {
+    renderer_ = on;
+    for (GameObject* child : children_)
+        child->setRendererEnabledRecursive(on);
+}
+
+void GameObject::setSprite(const std::string& key) {
+    const ArtManifest* manifest = world_->manifest();
+    const ArtEntry* entry = manifest != nullptr ? manifest->find(key) : nullptr;
+    if (entry == nullptr) {
+        logLine("no picture '" + key + "' in the art manifest (object '" + name_ +
+                "'); add it to assets/art/manifest.json");
+        sprite_ = Sprite{key, Vec2{0, 0}, Color{}};
+        return;
+    }
+    sprite_ = Sprite{key, entry->size, sprite_ ? sprite_->tint : Color{}};
+}
+
+void GameObject::setText(std::string text) {
+    if (!text_)
+        text_.emplace();
+    text_->text = std::move(text);
+}
+
+void GameObject::setSpriteAnimation(SpriteAnimation a) {
+    a.startedAt = world_->time();
+    if (!a.frames.empty())
+        setSprite(a.frames.front());
+    animation_ = std::move(a);
+}
+
+void GameObject::playClip(const std::string& clip) {
+    clip_ = ClipPlay{clip, world_->time()};
+}
+
+std::optional<Rect> GameObject::worldRect() const {
+    if (!sprite_)
+        return std::nullopt;
+    const Vec3 p = worldPosition();
+    const Vec3 s = worldScale();
+    const float w = sprite_->size.x * std::abs(s.x);
+    const float h = sprite_->size.y * std::abs(s.y);
+    return Rect{p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void GameObject::setParent(GameObject* parent) {
+    if (parent_ == parent)
+        return;
+    if (parent_ != nullptr)
+        std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_ != nullptr)
+        parent_->children_.push_back(this);
+}
+
+GameObject* GameObject::findChild(const std::string& name) const {
+    for (GameObject* child : children_) {
+        if (child->destroyedAtOnce_)
+            continue;
+        if (child->name_ == name)
+            return child;
+        if (GameObject* deeper = child->findChild(name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+bool GameObject::sendMessage(const std::string& handler, const std::string& argument) {
+    bool taken = false;
+    // A handler may add components; walk by index.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        taken = components_[i]->handleMessage(handler, argument) || taken;
+    }
+    return taken;
+}
+
+void GameObject::attach(std::unique_ptr<Behaviour> component) {
+    component->object_ = this;
+    Behaviour* raw = component.get();
+    components_.push_back(std::move(component));
+    world_->registerComponent(raw);
+}
+
+}  // namespace engine

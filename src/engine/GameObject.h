@@ -1,0 +1,200 @@
+// A scene object: a name, a tag, a transform, what it shows and the components that
+// give it behaviour. The world owns every object; an object owns its components.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class World;
+
+using ObjectId = std::uint64_t;
+
+struct Transform {
+    Vec3 position;          // relative to the parent, world units
+    Vec3 scale{1, 1, 1};    // relative to the parent
+    float rotationDeg = 0;  // about the depth axis, counter-clockwise
+};
+
+/// A picture from the art manifest; its size (world units at scale 1) comes from there.
+struct Sprite {
+    std::string key;
+    Vec2 size;
+    Color tint;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+/// A line (or lines, split at '\n') of text drawn at the object's position.
+struct TextMesh {
+    std::string text;
+    float height = 0.3f;  // world units of one line
+    Color color{0.1f, 0.08f, 0.06f, 1};
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+};
+
+/// A sprite that cycles through frames of the art manifest.
+struct SpriteAnimation {
+    std::vector<std::string> frames;
+    float framesPerSecond = 10;
+    bool loop = true;
+    Seconds startedAt = 0;
+};
+
+/// A named clip playing on the object ("Flip"), with the time it began.
+struct ClipPlay {
+    std::string clip;
+    Seconds startedAt = 0;
+};
+
+/// A press on this object delivers a message to a handler object.
+struct ButtonBinding {
+    std::string target;   // the object that receives the press, by name
+    std::string handler;  // the handler name registered there
+    std::string argument;
+};
+
+/// An orthographic camera: it shows the rectangle of `halfHeight` around its position,
+/// as wide as the aspect ratio makes it.
+struct Camera {
+    float halfHeight = 6;
+    float aspect = 9.0f / 16.0f;  // width over height
+    Color clear{0, 0, 0, 1};
+};
+
+class GameObject {
+  public:
+    GameObject(World& world, ObjectId id, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    // --- identity ---
+    [[nodiscard]] ObjectId id() const { return id_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    [[nodiscard]] const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    [[nodiscard]] World& world() const { return *world_; }
+
+    // --- transform (local to the parent) ---
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+    [[nodiscard]] Vec3 position() const { return transform_.position; }
+    void setPosition(Vec3 p) { transform_.position = p; }
+    [[nodiscard]] Vec3 scale() const { return transform_.scale; }
+    void setScale(Vec3 s) { transform_.scale = s; }
+    void setScale(float s) { transform_.scale = {s, s, s}; }
+    [[nodiscard]] Vec3 worldPosition() const;
+    [[nodiscard]] Vec3 worldScale() const;
+
+    // --- switches ---
+    [[nodiscard]] bool activeSelf() const { return active_; }
+    [[nodiscard]] bool activeInHierarchy() const;
+    void setActive(bool on) { active_ = on; }
+    [[nodiscard]] bool rendererEnabled() const { return renderer_; }
+    void setRendererEnabled(bool on) { renderer_ = on; }
+    [[nodiscard]] bool colliderEnabled() const { return collider_; }
+    void setColliderEnabled(bool on) { collider_ = on; }
+    /// Switches the renderer of this object and of all its children.
+    void setRendererEnabledRecursive(bool on);
+
+    // --- what it shows ---
+    [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
+    /// Shows the manifest picture `key`; an unknown key is logged and shows nothing.
+    void setSprite(const std::string& key);
+    void clearSprite() { sprite_.reset(); }
+    [[nodiscard]] std::optional<TextMesh>& textMesh() { return text_; }
+    [[nodiscard]] const std::optional<TextMesh>& textMesh() const { return text_; }
+    /// Sets the text of the object's text mesh, creating one when it has none.
+    void setText(std::string text);
+    [[nodiscard]] std::string text() const { return text_ ? text_->text : std::string(); }
+    [[nodiscard]] std::optional<SpriteAnimation>& spriteAnimation() { return animation_; }
+    [[nodiscard]] const std::optional<SpriteAnimation>& spriteAnimation() const {
+        return animation_;
+    }
+    void setSpriteAnimation(SpriteAnimation a);
+    /// Plays a named clip ("Flip") from now on.
+    void playClip(const std::string& clip);
+    [[nodiscard]] const std::optional<ClipPlay>& clip() const { return clip_; }
+    [[nodiscard]] std::optional<ButtonBinding>& button() { return button_; }
+    [[nodiscard]] const std::optional<ButtonBinding>& button() const { return button_; }
+    [[nodiscard]] std::optional<Camera>& camera() { return camera_; }
+    [[nodiscard]] const std::optional<Camera>& camera() const { return camera_; }
+
+    /// The rectangle the object covers in the world (sprite size times scale, around its
+    /// position); none when it shows no sprite.
+    [[nodiscard]] std::optional<Rect> worldRect() const;
+
+    // --- hierarchy ---
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
+    /// Re-parents the object (nullptr makes it a root); the local transform is kept.
+    void setParent(GameObject* parent);
+    /// The first child (at any depth) with that name.
+    [[nodiscard]] GameObject* findChild(const std::string& name) const;
+
+    // --- components ---
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Behaviour>>& components() const {
+        return components_;
+    }
+    /// Delivers a message to every component that registered the handler; false when
+    /// none did.
+    bool sendMessage(const std::string& handler, const std::string& argument = "");
+
+    // --- lifetime ---
+    [[nodiscard]] bool destroyPending() const { return destroyPending_; }
+    [[nodiscard]] bool destroyedAtOnce() const { return destroyedAtOnce_; }
+    [[nodiscard]] bool persistent() const { return persistent_; }
+
+  private:
+    friend class World;
+    void attach(std::unique_ptr<Behaviour> component);
+
+    World* world_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_;
+    bool active_ = true;
+    bool renderer_ = true;
+    bool collider_ = true;
+    std::optional<Sprite> sprite_;
+    std::optional<TextMesh> text_;
+    std::optional<SpriteAnimation> animation_;
+    std::optional<ClipPlay> clip_;
+    std::optional<ButtonBinding> button_;
+    std::optional<Camera> camera_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Behaviour>> components_;
+    bool destroyPending_ = false;
+    bool destroyedAtOnce_ = false;
+    bool persistent_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/HeadlessServices.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+void record(const std::string& kind, nlohmann::json value) {
+    if (World* world = World::current())
+        world->recordEvent(kind, std::move(value));
+}
+
+}  // namespace
+
+void RecordingAudio::playMusic(const std::string& clip) {
+    music_ = clip;
+}
+
+void RecordingAudio::stopMusic() {
+    music_.clear();
+}
+
+void RecordingAudio::playOneShot(const std::string& clip) {
+    played_.push_back(clip);
+}
+
+void RecordingVibration::vibrate() {
+    ++count_;
+    record("vibrate", nullptr);
+}
+
+int MemoryPreferenceStore::getInt(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second;
+}
+
+void RecordingNative::call(const std::string& method, const std::vector<std::string>& args) {
+    calls_.push_back(Call{method, args});
+    record("native", nlohmann::json{{"method", method}, {"args", args}});
+}
+
+Services HeadlessPlatform::services(PreferenceStore* prefsOverride) {
+    Services s;
+    s.audio = &audio;
+    s.vibration = &vibration;
+    s.prefs = prefsOverride != nullptr ? prefsOverride : &prefs;
+    s.localClock = &clock;
+    s.native = &native;
+    s.links = &links;
+    return s;
+}
+
+}  // namespace engine

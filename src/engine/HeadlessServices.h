@@ -1,0 +1,88 @@
+// Headless implementations of the platform services: they do nothing a person could
+// see or hear and record what was asked of them, with the game time, in the current
+// world's event record.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/LocalTime.h"
+#include "engine/Services.h"
+
+namespace engine {
+
+class RecordingAudio final : public AudioService {
+  public:
+    void setVolume(float volume) override { volume_ = volume; }
+    [[nodiscard]] float volume() const override { return volume_; }
+    void playMusic(const std::string& clip) override;
+    void stopMusic() override;
+    void playOneShot(const std::string& clip) override;
+    [[nodiscard]] const std::vector<std::string>& played() const { return played_; }
+    [[nodiscard]] const std::string& music() const { return music_; }
+
+  private:
+    float volume_ = 1;
+    std::string music_;
+    std::vector<std::string> played_;
+};
+
+class RecordingVibration final : public VibrationService {
+  public:
+    void vibrate() override;
+    [[nodiscard]] int count() const { return count_; }
+
+  private:
+    int count_ = 0;
+};
+
+/// Preferences kept in memory only.
+class MemoryPreferenceStore final : public PreferenceStore {
+  public:
+    [[nodiscard]] int getInt(const std::string& key) const override;
+    [[nodiscard]] bool hasKey(const std::string& key) const override {
+        return values_.contains(key);
+    }
+    void setInt(const std::string& key, int value) override { values_[key] = value; }
+
+  private:
+    std::map<std::string, int> values_;
+};
+
+class RecordingNative final : public NativeSide {
+  public:
+    struct Call {
+        std::string method;
+        std::vector<std::string> args;
+    };
+    void call(const std::string& method, const std::vector<std::string>& args) override;
+    [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
+
+  private:
+    std::vector<Call> calls_;
+};
+
+class RecordingLinks final : public LinkOpener {
+  public:
+    void open(const std::string& url) override { opened_.push_back(url); }
+    [[nodiscard]] const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    std::vector<std::string> opened_;
+};
+
+/// One of each headless service.
+struct HeadlessPlatform {
+    RecordingAudio audio;
+    RecordingVibration vibration;
+    MemoryPreferenceStore prefs;
+    FixedClock clock;
+    RecordingNative native;
+    RecordingLinks links;
+
+    /// The services, with prefs replaced by `prefsOverride` when given.
+    [[nodiscard]] Services services(PreferenceStore* prefsOverride = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/Input.h"
+
+namespace engine {
+
+InputState InputQueue::snapshot(const InputState& previous, bool& quitRequested) {
+    InputState s;
+    s.pointerHeld = previous.pointerHeld;
+    s.pointerScreen = previous.pointerScreen;
+    s.pointerDownScreen = previous.pointerDownScreen;
+    s.backHeld = previous.backHeld;
+    for (const InputEvent& e : pending_) {
+        switch (e.kind) {
+            case InputEvent::Kind::PointerDown:
+                s.pointerDown = true;
+                s.pointerHeld = true;
+                s.pointerScreen = e.screen;
+                s.pointerDownScreen = e.screen;
+                break;
+            case InputEvent::Kind::PointerUp:
+                s.pointerUp = true;
+                s.pointerHeld = false;
+                s.pointerScreen = e.screen;
+                break;
+            case InputEvent::Kind::PointerMove:
+                s.pointerScreen = e.screen;
+                break;
+            case InputEvent::Kind::BackDown:
+                if (!s.backHeld)
+                    s.backPressed = true;
+                s.backHeld = true;
+                break;
+            case InputEvent::Kind::BackUp:
+                s.backHeld = false;
+                break;
+            case InputEvent::Kind::Quit:
+                quitRequested = true;
+                break;
+        }
+    }
+    pending_.clear();
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Input as small event values from the backend (or a test), turned into one snapshot per
+// frame: the pointer (mouse or touch) and the device's back key (Escape on a desktop).
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, BackDown, BackUp, Quit };
+    Kind kind;
+    Vec2 screen;  // pixels from the window's top-left corner, for pointer events
+};
+
+/// What the game reads in a frame.
+struct InputState {
+    bool pointerHeld = false;
+    bool pointerDown = false;  // went down during the frame
+    bool pointerUp = false;    // went up during the frame
+    Vec2 pointerScreen;        // the pointer's last position, pixels from the top-left
+    Vec2 pointerDownScreen;    // where it last went down
+    bool backHeld = false;
+    bool backPressed = false;  // went down during the frame
+};
+
+/// Events gathered between frames; `snapshot` takes them into the frame's state.
+class InputQueue {
+  public:
+    void push(InputEvent e) { pending_.push_back(e); }
+    /// Folds the pending events into a new state. A press and release within one frame
+    /// still count as a press.
+    InputState snapshot(const InputState& previous, bool& quitRequested);
+
+  private:
+    std::vector<InputEvent> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The services the game asks of its platform, each behind an interface with a real and a
+// headless implementation: audio, vibration, the preference store, local date and time,
+// the native side and links. The world holds one set; headless ones record what was
+// asked of them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// One audio source: a volume from 0 to 1, music, and one-shot clips by name.
+class AudioService {
+  public:
+    virtual ~AudioService() = default;
+    virtual void setVolume(float volume) = 0;
+    [[nodiscard]] virtual float volume() const = 0;
+    virtual void playMusic(const std::string& clip) = 0;
+    virtual void stopMusic() = 0;
+    virtual void playOneShot(const std::string& clip) = 0;
+};
+
+class VibrationService {
+  public:
+    virtual ~VibrationService() = default;
+    virtual void vibrate() = 0;
+};
+
+/// Integers under text keys that persist across runs. A missing key reads 0; a write
+/// reaches the disk at once.
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+    [[nodiscard]] virtual int getInt(const std::string& key) const = 0;
+    [[nodiscard]] virtual bool hasKey(const std::string& key) const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+};
+
+/// The local date and time as the game writes them.
+class LocalClock {
+  public:
+    virtual ~LocalClock() = default;
+    /// "yyyyMMdd", e.g. "20261223".
+    [[nodiscard]] virtual std::string dateText() const = 0;
+    /// "hhmmss_fff", e.g. "093015_042".
+    [[nodiscard]] virtual std::string timeText() const = 0;
+};
+
+/// The app's native side, called by method name with text arguments. Its answers come
+/// back as messages to the object "AndroidManager".
+class NativeSide {
+  public:
+    virtual ~NativeSide() = default;
+    virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
+};
+
+class LinkOpener {
+  public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+/// The services of one run. The pointers do not own; whoever builds the world keeps the
+/// services alive for as long as the world.
+struct Services {
+    AudioService* audio = nullptr;
+    VibrationService* vibration = nullptr;
+    PreferenceStore* prefs = nullptr;
+    LocalClock* localClock = nullptr;
+    NativeSide* native = nullptr;
+    LinkOpener* links = nullptr;
+    std::filesystem::path dataDir;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+// The world: every scene object, the loaded scene, the clock and the frame loop.
+//
+// One frame, in this order (several rules depend on "one frame later"):
+//   1. input: the events since the last frame become the frame's input state; a press
+//      on an object with a button delivers its message;
+//   2. `start` of components that have not started yet, in creation order;
+//   3. `update` of every started component, in creation order;
+//   4. timed routines whose wait is over resume, in the order they were started;
+//   5. tweens advance and fire their completion callbacks, then timers fire;
+//   6. destroyed objects go (with their routines, tweens and timers); a requested scene
+//      load happens;
+//   7. the backend draws (outside `step`).
+// The clock advances at the start of the frame, so every step of a frame sees its time.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ArtManifest.h"
+#include "engine/EventRecord.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Services.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+class Behaviour;
+
+/// The object a ray from the camera hit.
+struct RayHit {
+    GameObject* object = nullptr;
+    std::string name;
+    std::string tag;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+using ResourceBuilder = std::function<GameObject*(World&)>;
+
+class World {
+  public:
+    explicit World(Services services);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    /// The world of this run: the most recently built one that still exists.
+    [[nodiscard]] static World* current();
+
+    // --- content ---
+    void setManifest(const ArtManifest* manifest) { manifest_ = manifest; }
+    [[nodiscard]] const ArtManifest* manifest() const { return manifest_; }
+    void registerScene(const std::string& name, SceneBuilder builder);
+    void registerResource(const std::string& path, ResourceBuilder builder);
+    [[nodiscard]] bool hasResource(const std::string& path) const;
+
+    // --- objects ---
+    /// A new empty root object.
+    GameObject& createObject(const std::string& name);
+    /// Creates an object from a resource (a prefab, or else a picture of the manifest),
+    /// named after the resource's last path part with "(Clone)". None, with a log line,
+    /// when no such resource exists.
+    GameObject* instantiate(const std::string& resourcePath);
+    /// Copies an object with its children and copyable components, named with "(Clone)".
+    GameObject& clone(const GameObject& original);
+    /// Destroys the object and its children at the end of the frame.
+    void destroy(GameObject& object);
+    /// Destroys at once: the object is no longer found, updated or drawn; its memory goes
+    /// at the end of the frame.
+    void destroyImmediate(GameObject& object);
+    /// Keeps a root object (with its children) alive across scene loads.
+    void markPersistent(GameObject& object);
+
+    /// The first object of that name, or none.
+    [[nodiscard]] GameObject* find(const std::string& name) const;
+    [[nodiscard]] std::vector<GameObject*> findWithTag(const std::string& tag) const;
+    [[nodiscard]] GameObject* findById(ObjectId id) const;
+    template <class T>
+    [[nodiscard]] T* findComponent() const {
+        for (Behaviour* b : components_) {
+            if (b == nullptr)
+                continue;
+            if (auto* t = dynamic_cast<T*>(b)) {
+                if (!isGone(b))
+                    return t;
+            }
+        }
+        return nullptr;
+    }
+    /// Every object, in creation order (destroyed-at-once ones left out).
+    [[nodiscard]] std::vector<GameObject*> objects() const;
+    /// Delivers a message to the named object's handlers; false when nothing took it.
+    bool sendMessage(const std::string& objectName, const std::string& handler,
+                     const std::string& argument = "");
+
+    // --- scenes ---
+    /// Loads the scene at the end of this frame (step 6).
+    void loadScene(const std::string& name);
+    /// Loads a scene at once; only between frames (to boot).
+    void loadSceneNow(const std::string& name);
+    [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
+
+    // --- the frame ---
+    /// Runs one frame of `dt` game seconds (steps 1 to 6).
+    void step(Seconds dt);
+    [[nodiscard]] Seconds time() const { return time_; }
+    [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
+
+    // --- routines, tweens, timers ---
+    [[nodiscard]] RoutineScheduler& routines() { return routines_; }
+    [[nodiscard]] TweenSystem& tweens() { return tweens_; }
+    [[nodiscard]] TimerSystem& timers() { return timers_; }
+    /// Moves an object to `spec.target` (local position). `owner` may be null.
+    TweenId moveTo(GameObject& object, TweenSpec spec, const Behaviour* owner = nullptr);
+    TweenId scaleTo(GameObject& object, TweenSpec spec, const Behaviour* owner = nullptr);
+
+    // --- input, camera, screen ---
+    [[nodiscard]] InputQueue& inputQueue() { return inputQueue_; }
+    [[nodiscard]] const InputState& input() const { return input_; }
+    void setScreenSize(int width, int height);
+    [[nodiscard]] int screenWidth() const { return screenWidth_; }
+    [[nodiscard]] int screenHeight() const { return screenHeight_; }
+    /// The camera "Main Camera", or none.
+    [[nodiscard]] GameObject* mainCamera() const;
+    /// The pixel rectangle the camera draws into: the largest one of the camera's shape
+    /// centred on the screen (black bars around it). Top-left origin, y down.
+    [[nodiscard]] Rect viewport() const;
+    /// The world rectangle the camera shows.
+    [[nodiscard]] Rect cameraView() const;
+    [[nodiscard]] Vec2 screenToWorld(Vec2 screen) const;
+    [[nodiscard]] Vec2 worldToScreen(Vec3 world) const;
+    /// The front-most active object with its collider on whose rectangle holds the point.
+    [[nodiscard]] std::optional<RayHit> raycast(Vec2 screen) const;
+    /// Every object to draw, back to front.
+    [[nodiscard]] std::vector<const GameObject*> drawList() const;
+
+    // --- services and the run ---
+    [[nodiscard]] Services& services() { return services_; }
+    void setRecord(EventRecord* record) { record_ = record; }
+    [[nodiscard]] EventRecord* record() const { return record_; }
+    /// Adds an event to the run's record, when it has one, at the current game time.
+    void recordEvent(const std::string& kind, nlohmann::json value);
+    void requestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    /// Tells every component that the application quits (once).
+    void applicationQuit();
+
+  private:
+    friend class GameObject;
+    friend class Behaviour;
+    void registerComponent(Behaviour* component);
+    void unregisterComponent(Behaviour* component);
+    [[nodiscard]] bool isGone(const Behaviour* b) const;
+    void deliverButtonPress();
+    void startNewComponents();
+    void updateComponents();
+    void flushDestroyed();
+    void destroyAllForSceneLoad();
+    void buildScene(const std::string& name);
+    void markSubtree(GameObject& object, bool atOnce);
+    GameObject& cloneInto(const GameObject& original, GameObject* parent, bool isRoot);
+
+    Services services_;
+    const ArtManifest* manifest_ = nullptr;
+    EventRecord* record_ = nullptr;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::map<std::string, ResourceBuilder> resources_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::map<ObjectId, GameObject*> byId_;
+    std::vector<Behaviour*> components_;  // creation order; null where one was removed
+    std::vector<Behaviour*> awaitingAwake_;
+    bool buildingScene_ = false;
+    ObjectId nextId_ = 1;
+
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    Seconds time_ = 0;
+    std::uint64_t frame_ = 0;
+    RoutineScheduler routines_;
+    TweenSystem tweens_;
+    TimerSystem timers_;
+    InputQueue inputQueue_;
+    InputState input_;
+    int screenWidth_ = 540;
+    int screenHeight_ = 960;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    World* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine
