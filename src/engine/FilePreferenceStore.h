@@ -1,0 +1,34 @@
+// The preference store of a real run: integers under text keys in a small text file of
+// the data folder, one "key=value" line each. Every write replaces the file atomically,
+// so a crash never leaves it half written.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Services.h"
+
+namespace engine {
+
+class FilePreferenceStore final : public PreferenceStore {
+  public:
+    /// Reads the store from `file` when it exists; unreadable lines are skipped (logged).
+    explicit FilePreferenceStore(std::filesystem::path file);
+
+    [[nodiscard]] int getInt(const std::string& key) const override;
+    [[nodiscard]] bool hasKey(const std::string& key) const override;
+    /// Sets the value and writes the file at once; a failed write is logged and the value
+    /// stays set for this run.
+    void setInt(const std::string& key, int value) override;
+
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+
+  private:
+    void writeFile() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, int> values_;
+};
+
+}  // namespace engine
