@@ -1,12 +1,215 @@
+// gostop-tool save: prints a save file as JSON, writes one from JSON, or checks one.
 #include "tools/SaveTool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "persistence/DataEntry.h"
+#include "persistence/SaveFile.h"
 
 namespace tools {
+namespace {
 
-int runSaveTool(const std::vector<std::string>&) {
-    std::fputs("error: not built yet\n", stderr);
-    return 1;
+using Json = nlohmann::ordered_json;
+using persistence::DataEntry;
+
+constexpr const char* Usage =
+    "usage: gostop-tool save dump FILE    print the records of a save file as JSON\n"
+    "       gostop-tool save write FILE   write a save file from a JSON array on standard input\n"
+    "       gostop-tool save check FILE   exit 0 when FILE is a readable save file\n"
+    "\n"
+    "A record is an object with the integer fields level, npcMoney, playerMoney, pandon,\n"
+    "countRollback, countSeePile, playTime, countWin, countLose, countDraw and DateValue\n"
+    "(a string or null). Exit status: 0 success, 1 the file cannot be read or written,\n"
+    "2 bad usage or an invalid input document.\n";
+
+constexpr int Ok = 0;
+constexpr int Failed = 1;
+constexpr int BadInput = 2;
+
+int error(const std::string& what, int status) {
+    std::fprintf(stderr, "error: %s\n", what.c_str());
+    return status;
+}
+
+Json toJson(const DataEntry& record) {
+    Json object = Json::object();
+    object["level"] = record.level;
+    object["npcMoney"] = record.npcMoney;
+    object["playerMoney"] = record.playerMoney;
+    object["pandon"] = record.pandon;
+    object["countRollback"] = record.countRollback;
+    object["countSeePile"] = record.countSeePile;
+    object["playTime"] = record.playTime;
+    object["countWin"] = record.countWin;
+    object["countLose"] = record.countLose;
+    object["countDraw"] = record.countDraw;
+    object["DateValue"] = record.DateValue ? Json(*record.DateValue) : Json(nullptr);
+    return object;
+}
+
+/// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
+template <class T>
+std::optional<T> integerOf(const Json& value) {
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto raw = value.get<std::uint64_t>();
+        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        number = static_cast<std::int64_t>(raw);
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(number);
+}
+
+constexpr const char* FieldNames[] = {"level",         "npcMoney",     "playerMoney", "pandon",
+                                      "countRollback", "countSeePile", "playTime",    "countWin",
+                                      "countLose",     "countDraw",    "DateValue"};
+
+/// Reads one record object; every field must be there, and no other.
+std::optional<DataEntry> fromJson(const Json& object, std::size_t index, std::string& why) {
+    const std::string where = "record " + std::to_string(index);
+    if (!object.is_object()) {
+        why = where + " is not an object";
+        return std::nullopt;
+    }
+    for (const auto& item : object.items()) {
+        if (std::find(std::begin(FieldNames), std::end(FieldNames), item.key()) ==
+            std::end(FieldNames)) {
+            why = where + " has an unknown field '" + item.key() + "'";
+            return std::nullopt;
+        }
+    }
+    for (const char* name : FieldNames) {
+        if (!object.contains(name)) {
+            why = where + " has no field '" + name + "'";
+            return std::nullopt;
+        }
+    }
+
+    DataEntry record;
+    bool good = true;
+    const auto number = [&](const char* name, auto& member) {
+        using T = std::remove_reference_t<decltype(member)>;
+        const std::optional<T> value = integerOf<T>(object.at(name));
+        if (!value && good)
+            why = where + ": '" + name + "' is not an integer in range";
+        good = good && value.has_value();
+        if (value)
+            member = *value;
+    };
+    number("level", record.level);
+    number("npcMoney", record.npcMoney);
+    number("playerMoney", record.playerMoney);
+    number("pandon", record.pandon);
+    number("countRollback", record.countRollback);
+    number("countSeePile", record.countSeePile);
+    number("playTime", record.playTime);
+    number("countWin", record.countWin);
+    number("countLose", record.countLose);
+    number("countDraw", record.countDraw);
+    if (!good)
+        return std::nullopt;
+    const Json& date = object.at("DateValue");
+    if (date.is_string()) {
+        record.DateValue = date.get<std::string>();
+    } else if (!date.is_null()) {
+        why = where + ": 'DateValue' is neither a string nor null";
+        return std::nullopt;
+    }
+    return record;
+}
+
+/// Reads FILE as a save file; on failure prints why and gives the exit status.
+std::optional<std::vector<DataEntry>> readRecords(const std::string& file, int& status) {
+    persistence::SaveRead read = persistence::readSaveFile(file);
+    if (read.status == persistence::SaveStatus::Missing) {
+        status = error("cannot open '" + file + "': No such file or directory", Failed);
+        return std::nullopt;
+    }
+    if (read.status == persistence::SaveStatus::Damaged) {
+        status = error(read.error, Failed);
+        return std::nullopt;
+    }
+    return std::move(read.records);
+}
+
+int dump(const std::string& file) {
+    int status = Ok;
+    const auto records = readRecords(file, status);
+    if (!records)
+        return status;
+    Json array = Json::array();
+    for (const DataEntry& record : *records)
+        array.push_back(toJson(record));
+    try {
+        const std::string text = array.dump();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+    } catch (const Json::exception& e) {
+        return error(std::string("cannot print the records: ") + e.what(), Failed);
+    }
+    return std::fflush(stdout) == 0 ? Ok : error("cannot write to standard output", Failed);
+}
+
+int check(const std::string& file) {
+    int status = Ok;
+    return readRecords(file, status) ? Ok : status;
+}
+
+int write(const std::string& file) {
+    const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                            std::istreambuf_iterator<char>());
+    const Json document = Json::parse(input, nullptr, false);
+    if (document.is_discarded())
+        return error("standard input is not a JSON document", BadInput);
+    if (!document.is_array())
+        return error("standard input is not a JSON array of records", BadInput);
+    std::vector<DataEntry> records;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        std::string why;
+        std::optional<DataEntry> record = fromJson(document[i], i, why);
+        if (!record)
+            return error(why, BadInput);
+        records.push_back(std::move(*record));
+    }
+    const engine::FileChange written = persistence::writeSaveFile(file, records);
+    return written.ok() ? Ok : error(written.error, Failed);
+}
+
+}  // namespace
+
+int runSaveTool(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(Usage, stdout);
+        return Ok;
+    }
+    if (args.size() != 2) {
+        return error("save needs a command and a FILE (see gostop-tool save --help)", BadInput);
+    }
+    const std::string& command = args[0];
+    const std::string& file = args[1];
+    if (command == "dump")
+        return dump(file);
+    if (command == "write")
+        return write(file);
+    if (command == "check")
+        return check(file);
+    return error("unknown save command '" + command + "' (try gostop-tool save --help)", BadInput);
 }
 
 }  // namespace tools

@@ -1,0 +1,34 @@
+// The save file's encoding: the list of records as a .NET-style binary serializer
+// writes it (a serialization stream whose root is a generic list of record objects),
+// so that such a serializer reads our files and we read its files.
+//
+// The reader takes that shape and nothing else, whatever library and class names the
+// writer used, with every record kind real writers emit for it: repeated objects by
+// reference, runs of nulls in the list's array, null strings, reused class metadata,
+// member types given or left out. Every length and count is checked against what is
+// left of the input before anything is allocated; anything else is an error.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/DataEntry.h"
+
+namespace persistence {
+
+struct [[nodiscard]] SaveDecode {
+    std::vector<DataEntry> records;  ///< the list, in order, when `ok()`
+    std::string error;               ///< what is wrong with the input, with its byte offset
+
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+/// Reads a whole save stream.
+SaveDecode decodeSave(std::string_view bytes);
+
+/// Writes the records as a save stream, byte for byte what the serializer writes for a
+/// list built by adding them one by one.
+[[nodiscard]] std::string encodeSave(const std::vector<DataEntry>& records);
+
+}  // namespace persistence

@@ -1,0 +1,52 @@
+#include "persistence/SaveFile.h"
+
+#include "engine/Log.h"
+#include "persistence/SaveCodec.h"
+
+namespace persistence {
+
+SaveRead readSaveFile(const std::filesystem::path& path) {
+    SaveRead result;
+    engine::FileRead file = engine::readWholeFile(path, MaxSaveFileBytes);
+    if (file.status == engine::ReadStatus::Missing) {
+        result.status = SaveStatus::Missing;
+        return result;
+    }
+    if (!file.ok()) {
+        result.status = SaveStatus::Damaged;
+        result.error = std::move(file.error);
+        return result;
+    }
+    SaveDecode decoded = decodeSave(file.bytes);
+    if (!decoded.ok()) {
+        result.status = SaveStatus::Damaged;
+        result.error = "'" + path.string() + "': " + decoded.error;
+        return result;
+    }
+    result.status = SaveStatus::Loaded;
+    result.records = std::move(decoded.records);
+    return result;
+}
+
+SaveRead loadSaveFile(const std::filesystem::path& path) {
+    SaveRead result = readSaveFile(path);
+    if (result.status != SaveStatus::Damaged)
+        return result;
+    engine::logLine("the save file cannot be read: " + result.error);
+    const engine::FileChange moved = engine::moveFileAside(path);
+    if (moved.ok()) {
+        result.keptAs = moved.path;
+        engine::logLine("the damaged save file is kept as '" + moved.path.string() +
+                        "'; starting a new record");
+    } else {
+        engine::logLine(moved.error);
+    }
+    return result;
+}
+
+engine::FileChange writeSaveFile(const std::filesystem::path& path,
+                                 const std::vector<DataEntry>& records) {
+    return engine::writeFileAtomically(path, encodeSave(records));
+}
+
+}  // namespace persistence
