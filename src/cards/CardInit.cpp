@@ -1,0 +1,350 @@
+#include "cards/CardInit.h"
+
+#include <numeric>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+#include "presentation/SoundSwitch.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int DealSound = 39;       // PaeDivPlayer
+constexpr int LandOnCardSound = 2;  // getCard
+constexpr int HitFloorSound = 22;   // CardHitFloor
+
+void playSound(int code) {
+    if (SoundSwitch* sound = SoundSwitch::Instance())
+        sound->PlaySound(code);
+}
+
+// Offsets of a card laid on a stack, by column: a hand card and a pile card come to rest
+// at different depths, so that a flipped card lies in front of the played one.
+constexpr std::array<Vec3, 4> HandStackOffset{
+    {{0, 0, 0}, {0.1f, -0.1f, -0.3f}, {0.2f, -0.2f, -0.4f}, {0.3f, -0.3f, -0.5f}}};
+constexpr std::array<Vec3, 4> PileStackOffset{
+    {{0, 0, 0}, {0.1f, -0.1f, -0.7f}, {0.2f, -0.2f, -0.8f}, {0.3f, -0.3f, -0.9f}}};
+constexpr engine::Seconds LandingTweenTime = 0.05;
+
+}  // namespace
+
+// --- run state -------------------------------------------------------------------------
+
+std::array<int, DeckSize> CardInit::identityPermutation() {
+    std::array<int, DeckSize> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    return deck;
+}
+
+engine::Random& CardInit::generator() {
+    // Created once per run, the first time the deck is used.
+    if (!rand)
+        rand = std::make_unique<engine::Random>(engine::Random::runSeed());
+    return *rand;
+}
+
+void CardInit::resetRunState() {
+    cDeck = identityPermutation();
+    rand.reset();
+    bCompleteAni = false;
+    bCompleteNpc = false;
+}
+
+// --- lifecycle -------------------------------------------------------------------------
+
+void CardInit::awake() {
+    beat = world().find("beat");
+}
+
+int CardInit::gameSpeed() const {
+    const engine::PreferenceStore* prefs = world().services().prefs;
+    return prefs != nullptr ? prefs->getInt("Gamespeed") : 0;
+}
+
+// --- the deal --------------------------------------------------------------------------
+
+engine::GameObject& CardInit::createCardObject(const Card& card) {
+    if (engine::GameObject* made = world().instantiate(card.fileName))
+        return *made;
+    // Without its picture the card still plays; it just cannot be seen or touched.
+    return world().createObject(card.fileName + "(Clone)");
+}
+
+void CardInit::stageInit() {
+    bCompleteAni = false;
+    bCompleteNpc = false;
+    htSet.clear();
+    playerCard.clear();
+    npcCard.clear();
+    floorCard.clear();
+    pileCard.clear();
+
+    const std::vector<Card> deck = buildDeck();
+    for (int a = 0; a < DeckSize; ++a) {
+        const Card& card = deck[static_cast<std::size_t>(a)];
+        engine::GameObject& object = createCardObject(card);
+        object.setRendererEnabled(true);
+        object.setScale(1);
+        object.setPosition(pileCardPosition(a));
+        object.setColliderEnabled(false);
+        htSet.push_back(card);
+    }
+    init();
+}
+
+int CardInit::rollDice() {
+    return generator().range(0, DeckSize - 1);
+}
+
+void CardInit::swapDeck(int num1, int num2) {
+    std::swap(cDeck[static_cast<std::size_t>(num1)], cDeck[static_cast<std::size_t>(num2)]);
+}
+
+void CardInit::init() {
+    floor.ClearFloor();
+
+    // Shuffle on from the permutation the last deal left.
+    for (int n = 0; n < ShuffleSwaps; ++n) {
+        const int i = rollDice();
+        const int j = rollDice();
+        swapDeck(i, j);
+    }
+    auto dealt = [this](int k) {
+        return htSet[static_cast<std::size_t>(cDeck[static_cast<std::size_t>(k)])];
+    };
+
+    // The two hands, sorted by month; cards of one month keep their dealt order.
+    for (int k = 0; k < HandSize; ++k)
+        playerCard.push_back(dealt(k));
+    sortHand(playerCard, Asc{});
+    for (int k = HandSize; k < 2 * HandSize; ++k)
+        npcCard.push_back(dealt(k));
+    sortHand(npcCard, Asc{});
+    for (std::size_t i = 0; i < npcCard.size(); ++i) {
+        if (engine::GameObject* o = cardObject(npcCard[i]))
+            o->setPosition(npcDeck[i]);
+    }
+
+    // The floor cards wait at the pile until the deal enters them in the grid.
+    const int floorStart = 2 * HandSize;
+    for (int k = floorStart; k < floorStart + FloorDealSize; ++k)
+        floorCard.push_back(dealt(k));
+
+    // The pile: the last card dealt is its top.
+    for (int k = floorStart + FloorDealSize; k < DeckSize; ++k)
+        pileCard.push_back(dealt(k));
+    layPileCardsAndBacks();
+}
+
+void CardInit::layPileCardsAndBacks() {
+    engine::GameObject* cover = world().find("cover");
+    for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
+        if (engine::GameObject* o = cardObject(pileCard[static_cast<std::size_t>(i)])) {
+            o->setScale(1);
+            o->setPosition(pileCardPosition(i));
+            o->setColliderEnabled(false);
+        }
+        if (cover == nullptr)
+            continue;
+        engine::GameObject& back = world().clone(*cover);
+        back.setName("cover_" + std::to_string(i));
+        back.setRendererEnabled(true);
+        back.setScale(1);
+        back.setPosition(pileCoverPosition(i));
+    }
+    if (cover == nullptr)
+        engine::logLine("no card back 'cover' in the scene: the pile shows no backs");
+}
+
+// --- layout ----------------------------------------------------------------------------
+
+engine::GameObject* CardInit::cardObject(const Card& card) const {
+    return world().find(card.fileName + "(Clone)");
+}
+
+int CardInit::reDrawFloor() {
+    int count = 0;
+    const FloorGrid::Grid& grid = floor.GetFloorArray();
+    for (int r = 0; r < FloorGrid::Rows; ++r) {
+        for (int c = 0; c < FloorGrid::Columns; ++c) {
+            const Card& card = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (!card.isCard())
+                continue;
+            if (engine::GameObject* o = cardObject(card)) {
+                const float k = 0.1f * static_cast<float>(c);
+                o->setPosition(floorDeck[static_cast<std::size_t>(r)] + Vec3{k, -k, -k});
+                o->setScale(1);
+                o->setColliderEnabled(false);
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+void CardInit::reDrawPileDeck() {
+    for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
+        if (engine::GameObject* o = cardObject(pileCard[static_cast<std::size_t>(i)])) {
+            o->setScale(1);
+            o->setPosition(pileCardPosition(i));
+            o->setColliderEnabled(false);
+        }
+    }
+}
+
+// --- deal animations -------------------------------------------------------------------
+
+void CardInit::flyBacks(int count, Vec3 start, float scale, const Vec3* targets,
+                        engine::Seconds tweenTime, engine::Seconds delayStep, engine::Easing easing,
+                        void (CardInit::*onLastArrived)()) {
+    playSound(DealSound);
+    engine::GameObject* cover = world().find("cover");
+    if (cover == nullptr) {
+        // Nothing to fly: the deal still completes.
+        (this->*onLastArrived)();
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& back = world().clone(*cover);
+        back.setTag("Cover");
+        back.setRendererEnabled(true);
+        back.setPosition(start);
+        back.setScale(scale);
+        engine::TweenSpec spec{
+            .target = targets[i], .duration = tweenTime, .delay = delayStep * i, .easing = easing};
+        // Only the last back reports: it is also the last to arrive.
+        if (i == count - 1)
+            spec.onComplete = [this, onLastArrived] { (this->*onLastArrived)(); };
+        world().moveTo(back, std::move(spec), this);
+    }
+}
+
+void CardInit::drawFloor() {
+    flyBacks(FloorDealSize, {0.5f, 4.89f, -0.2f}, 1, floorDeck.data(), 0.5, 0.08,
+             engine::Easing::EaseOutExpo, &CardInit::CompleteDrawFloor);
+}
+
+void CardInit::drawNpcDeck() {
+    flyBacks(HandSize, {0.51f, 5.1f, -0.3f}, 1, npcDeck.data(), 0.2, 0.09, engine::Easing::Linear,
+             &CardInit::CompleteDrawNpc);
+}
+
+void CardInit::drawPlayerDeck() {
+    flyBacks(HandSize, {0.51f, 5.1f, 1.1f}, 1.35f, playerDeck.data(), 0.2, 0.09,
+             engine::Easing::Linear, &CardInit::CompleteAni);
+}
+
+void CardInit::CompleteDrawFloor() {
+    GameManager::completeFloor = true;
+}
+
+void CardInit::CompleteDrawNpc() {
+    bCompleteNpc = true;
+}
+
+void CardInit::CompleteAni() {
+    bCompleteAni = true;
+}
+
+// --- cards coming into play ------------------------------------------------------------
+
+engine::Routine CardInit::DrawPick(Card w, int who) {
+    engine::GameObject* o = cardObject(w);
+    if (o == nullptr)
+        co_return;
+    const int speed = gameSpeed();
+    const bool normalSpeed = speed == 0 || speed == 1;
+    switch (who) {
+        case 1:  // the opponent's hand card, lifted up and turned over
+            o->setScale(3);
+            o->setPosition({-1.1f, 7.2f, -1.62f});
+            if (normalSpeed) {
+                o->playClip("Flip");
+                co_await engine::seconds(0.5);
+            } else if (speed == 2) {
+                co_await engine::seconds(0.1);
+            }
+            break;
+        case 2:  // the player's hand card, lifted where it is
+            o->setScale(3);
+            o->setPosition(o->position() + Vec3{0, 0, -1});
+            if (normalSpeed) {
+                co_await engine::seconds(0.2);
+            } else if (speed == 2) {
+                co_await engine::seconds(0.1);
+            }
+            break;
+        case 3:  // the pile's top card, turned over above the pile
+            o->setScale(3.3f);
+            o->setPosition({0.51f, 4.89f, -1.62f});
+            if (normalSpeed) {
+                o->playClip("Flip");
+                co_await engine::seconds(0.5);
+            } else if (speed == 2) {
+                co_await engine::seconds(0.1);
+            }
+            break;
+        case 4:  // a card laid by a bomb
+            o->setScale(1.3f);
+            co_await engine::seconds(0.01);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Routine CardInit::checkFloorCard(Card w, int turn) {
+    engine::GameObject* o = cardObject(w);
+    if (o == nullptr)
+        co_return;
+
+    const std::optional<FloorCell> cell = floor.findPlace(w);
+    if (!cell)
+        co_return;  // no row of its month with room and no free row
+    const auto row = static_cast<std::size_t>(cell->row);
+    floor.place(*cell, w);
+
+    if (cell->column == 0) {
+        // A new month opens a row: the card slides into the empty slot.
+        co_await DrawPick(w, turn);
+        playSound(HitFloorSound);
+        world().moveTo(*o,
+                       {.target = floorDeck[row],
+                        .duration = LandingTweenTime,
+                        .easing = engine::Easing::EaseOutExpo},
+                       this);
+        o->setScale(1);
+        co_return;
+    }
+
+    // The card lands on a card of its month, a little offset and in front of it.
+    if (turn <= 4)
+        co_await DrawPick(w, turn);
+    o->setScale(1);
+    const auto column = static_cast<std::size_t>(cell->column);
+    if (turn == 1 || turn == 2 || turn == 3) {
+        const Vec3 offset = turn == 3 ? PileStackOffset[column] : HandStackOffset[column];
+        world().moveTo(*o,
+                       {.target = floorDeck[row] + offset,
+                        .duration = LandingTweenTime,
+                        .easing = engine::Easing::EaseOutExpo},
+                       this);
+    } else if (turn == 4) {
+        o->setPosition(floorDeck[row]);
+    }
+    co_await engine::seconds(LandingTweenTime);
+
+    // The landing effect.
+    playSound(LandOnCardSound);
+    if (beat != nullptr) {
+        beat->setRendererEnabled(true);
+        beat->setPosition(floorDeck[row]);
+    }
+    co_await engine::seconds(0.05);
+    if (beat != nullptr)
+        beat->setRendererEnabled(false);
+}

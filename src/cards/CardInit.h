@@ -1,0 +1,116 @@
+// The deck and the table of one hand: it creates the 50 card objects, shuffles and
+// deals them into the two hands, the floor and the pile, keeps the floor grid, runs the
+// deal animations, and lays cards on the floor. The match controller works on the very
+// same lists.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "cards/Card.h"
+#include "cards/FloorGrid.h"
+#include "engine/Behaviour.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class GameObject;
+}
+
+class CardInit : public engine::Behaviour {
+  public:
+    using Card = ::Card;
+
+    /// Shuffle swaps per deal.
+    static constexpr int ShuffleSwaps = 150;
+    static constexpr int HandSize = 10;
+    static constexpr int FloorDealSize = 8;
+    static constexpr int PileSize = 22;
+
+    // --- lifecycle ---
+    void awake() override;
+
+    // --- the deal ---
+    /// Builds the 50 card objects and `htSet`, then deals (`init`).
+    void stageInit();
+    /// Empties the grid, shuffles the permutation on and deals the four lists.
+    void init();
+    /// A uniform random number from 0 to 49.
+    [[nodiscard]] int rollDice();
+    /// Exchanges two entries of the shuffle permutation.
+    void swapDeck(int num1, int num2);
+
+    // --- the lists (the live objects, not copies) ---
+    [[nodiscard]] std::vector<Card>& getPlayerCard() { return playerCard; }
+    [[nodiscard]] std::vector<Card>& getNpcCard() { return npcCard; }
+    [[nodiscard]] std::vector<Card>& getFloorCard() { return floorCard; }
+    [[nodiscard]] std::vector<Card>& getPileCard() { return pileCard; }
+
+    // --- the floor grid ---
+    void addfloorCard(const Card& w) { floor.addfloorCard(w); }
+    void removefloorCard(const Card& w) { floor.removefloorCard(w); }
+    void ClearFloor() { floor.ClearFloor(); }
+    [[nodiscard]] FloorGrid::Grid& GetFloorArray() { return floor.GetFloorArray(); }
+    void SetFloor(const FloorGrid::Grid& param) { floor.SetFloor(param); }
+    [[nodiscard]] std::string floorCardStatus() const { return floor.floorCardStatus(); }
+    [[nodiscard]] const FloorGrid& floorGrid() const { return floor; }
+
+    // --- layout ---
+    /// Lays every floor card out; returns how many cards the floor holds.
+    int reDrawFloor();
+    /// Lays the pile cards out (their backs stay where they are).
+    void reDrawPileDeck();
+
+    // --- deal animations: flying backs with a flag set when the last one lands ---
+    void drawFloor();
+    void drawNpcDeck();
+    void drawPlayerDeck();
+    void CompleteDrawFloor();
+    void CompleteDrawNpc();
+    void CompleteAni();
+
+    // --- cards coming into play ---
+    /// The pick animation of a card coming into play, by where it comes from (1 the
+    /// opponent's hand, 2 the player's, 3 the pile, 4 a bomb); its waits follow the game
+    /// speed.
+    engine::Routine DrawPick(Card w, int who);
+    /// Lays w on the grid and animates its landing; `turn` says where it comes from
+    /// (1 to 4 as for `DrawPick`, 5 a flipped card laid down again without the pick).
+    engine::Routine checkFloorCard(Card w, int turn);
+
+    /// The scene object of a card ("3-2" → "3-2(Clone)"), or none.
+    [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
+
+    /// Puts the run's deck state back to program start: the identity permutation, and a
+    /// generator that will be seeded afresh on first use.
+    static void resetRunState();
+    /// The shuffle permutation left by the last deal.
+    [[nodiscard]] static const std::array<int, DeckSize>& shufflePermutation() { return cDeck; }
+
+    // --- fields ---
+    std::vector<Card> htSet;
+    std::vector<Card> playerCard;
+    std::vector<Card> npcCard;
+    std::vector<Card> floorCard;
+    std::vector<Card> pileCard;
+    FloorGrid floor;
+    engine::GameObject* beat = nullptr;
+
+    static inline bool bCompleteAni = false;
+    static inline bool bCompleteNpc = false;
+
+  private:
+    static std::array<int, DeckSize> identityPermutation();
+    static engine::Random& generator();
+    engine::GameObject& createCardObject(const Card& card);
+    void layPileCardsAndBacks();
+    void flyBacks(int count, engine::Vec3 start, float scale, const engine::Vec3* targets,
+                  engine::Seconds tweenTime, engine::Seconds delayStep, engine::Easing easing,
+                  void (CardInit::*onLastArrived)());
+    [[nodiscard]] int gameSpeed() const;
+
+    static inline std::array<int, DeckSize> cDeck = identityPermutation();
+    static inline std::unique_ptr<engine::Random> rand;
+};
