@@ -1,0 +1,31 @@
+"""The shared colours of the game's art: one warm, flat palette."""
+
+INK = '#2a1d16'        # frames, outlines, the dark of the cards
+INK_SOFT = '#4a3a30'
+CREAM = '#f7eed6'      # card face
+CREAM_DEEP = '#ecdcb6'
+PAPER = '#fff8e6'
+RED = '#cf3a2c'        # brights, red ribbons
+RED_DARK = '#9c2219'
+VERMILION = '#e2562f'
+GOLD = '#e3a82b'
+GOLD_LIGHT = '#f6d56b'
+GOLD_DARK = '#a8731a'
+BLUE = '#2f62b0'       # blue ribbons
+BLUE_DARK = '#1d3f7a'
+SKY = '#8fc3e0'
+GREEN = '#3f7d3a'
+GREEN_DARK = '#24502a'
+PINE = '#2e6248'
+PINE_DARK = '#1b3f2f'
+LEAF = '#5c9a3c'
+BROWN = '#7a4a2a'
+BROWN_DARK = '#4f2e1a'
+PINK = '#f3a6b8'
+PINK_DEEP = '#e06f8f'
+PLUM = '#d8324e'
+PURPLE = '#6a3f92'
+PURPLE_DARK = '#3b2160'
+WHITE = '#fffdf6'
+GREY = '#8d8478'
+FELT = '#2f6a4a'
