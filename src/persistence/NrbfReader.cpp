@@ -109,7 +109,7 @@ class StreamReader {
     // --- failures ---
     bool fail(const std::string& what) {
         if (error_.empty())
-            error_ = "damaged save data at byte " + std::to_string(pos_) + ": " + what;
+            error_ = "damaged save data at byte " + std::to_string(at_) + ": " + what;
         return false;
     }
     bool failWhole(const std::string& what) {
@@ -121,6 +121,7 @@ class StreamReader {
     // --- plain values; each checks what is left first ---
     [[nodiscard]] std::size_t left() const { return bytes_.size() - pos_; }
     bool need(std::size_t count, const char* what) {
+        at_ = pos_;
         if (left() < count)
             return fail(std::string("the data ends inside ") + what);
         return true;
@@ -155,17 +156,20 @@ class StreamReader {
     }
     /// A string with its byte length in front, seven bits per byte, at most five bytes.
     bool text(std::string_view& out, const char* what) {
+        const std::size_t start = pos_;
         std::uint32_t length = 0;
         for (int i = 0;; ++i) {
             std::uint8_t part = 0;
             if (!byte(part, what))
                 return false;
+            at_ = start;
             if (i == 4 && part > 0x07)
                 return fail(std::string("the length of ") + what + " is out of range");
             length |= std::uint32_t{part & 0x7Fu} << (7 * i);
             if ((part & 0x80) == 0)
                 break;
         }
+        at_ = start;
         if (length > left())
             return fail(std::string("the length of ") + what + " (" + std::to_string(length) +
                         ") runs past the end of the data");
@@ -210,7 +214,6 @@ class StreamReader {
 
     bool records() {
         for (;;) {
-            const std::size_t start = pos_;
             std::uint8_t kind = 0;
             if (!byte(kind, "the record list (no end record)"))
                 return false;
@@ -246,7 +249,6 @@ class StreamReader {
                     break;
                 }
                 default:
-                    pos_ = start;
                     return fail("unexpected record kind " + std::to_string(kind));
             }
         }
@@ -483,7 +485,6 @@ class StreamReader {
                 out = id;
                 return true;
             }
-            --pos_;
             return fail("unexpected record kind " + std::to_string(kind) + " in a member");
         }
     }
@@ -492,6 +493,7 @@ class StreamReader {
         std::string_view value;
         if (!int32(id, "a string record") || !text(value, "a string"))
             return false;
+        at_ = static_cast<std::size_t>(value.data() - bytes_.data());
         if (!validUtf8(value))
             return fail("a string is not UTF-8 text");
         return newObject(id, StringObject{std::string(value)});
@@ -568,7 +570,6 @@ class StreamReader {
                     break;
                 }
                 default:
-                    --pos_;
                     return fail("unexpected record kind " + std::to_string(kind) +
                                 " in the list's array");
             }
@@ -619,6 +620,7 @@ class StreamReader {
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::size_t at_ = 0;  ///< where the value read last begins, for error messages
     std::string error_;
     std::int32_t rootId_ = 0;
     std::unordered_set<std::int32_t> libraries_;
