@@ -2,40 +2,100 @@
 """Draws every picture of the game scene as SVG and writes the art manifest.
 
 Run from anywhere:  /usr/bin/python3 assets/art/make_art.py
-Needs python3-fonttools and the Nanum fonts (fonts-nanum).
+Needs python3-fonttools and the Nanum fonts (fonts-nanum).  The pictures
+and manifest.json are committed; the game's build never runs this.
 """
 import json
 import os
 import sys
 
 sys.dont_write_bytecode = True
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gen import cards  # noqa: E402
+from gen import cards, covers, ui  # noqa: E402
 
-CARD = [0.62, 1.0]
+CARD = (0.62, 1.0)
 
 
-def main():
-    sprites = {}
+def world(svg):
+    """Size in world units of a picture: 200 picture units to one world unit."""
+    return (svg.w / 200.0, svg.h / 200.0)
 
-    def put(key, rel, svg, size):
-        path = os.path.join(HERE, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(svg.text())
-        sprites[key] = {'file': rel, 'size': [round(size[0], 3), round(size[1], 3)]}
+
+def build():
+    """Every sprite: key -> (file relative to this folder, picture, size in world units)."""
+    out = {}
+
+    def put(key, rel, svg, size=None):
+        assert key not in out, key
+        out[key] = (rel, svg, size or world(svg))
 
     for name, svg in cards.all_cards().items():
         put(name, 'cards/%s.svg' % name, svg, CARD)
     put('bomb', 'cards/bomb.svg', cards.bomb_card(), CARD)
 
+    for key in ('Free', '1', '2', '3', '4'):
+        put('Cover_' + key, 'covers/Cover_%s.svg' % key, covers.card_back(key), CARD)
+    for key in covers.TABLES:
+        put(key, 'tables/%s.svg' % key, covers.table(key))
+
+    for key, svg in ui.banner_set().items():
+        put(key, 'banners/%s.svg' % key, svg)
+    put('Show_wait', 'banners/Show_wait.svg', ui.wait_sign())
+
+    # the indicator rows: one picture per count, shared by both sides
+    for k in range(9):
+        svg = ui.go_indicator(k)
+        rel = 'indicators/go_%d.svg' % k
+        put('idc_player_go_%d' % k, rel, svg)
+        put('idc_npc_go_%d' % k, rel, svg)
+    for kind in ('godori', 'hongdan', 'chungdan', 'chodan'):
+        for k in range(4):
+            svg = ui.set_indicator(kind, k)
+            rel = 'indicators/%s_%d.svg' % (kind, k)
+            put('idc_player_%s_%d' % (kind, k), rel, svg)
+            put('idc_npc_%s_%d' % (kind, k), rel, svg)
+
+    put('safeFlag', 'markers/safeFlag.svg', ui.marker('safe'))
+    put('enableFlag', 'markers/enableFlag.svg', ui.marker('enable'))
+    put('bombFlag', 'markers/bombFlag.svg', ui.marker('bomb'))
+    put('beat', 'effects/beat.svg', ui.beat())
+
+    for key, svg in ui.popup_set().items():
+        put(key, 'popup_ingame/%s.svg' % key, svg)
+    for key, svg in ui.button_set().items():
+        put(key, 'popup_ingame/%s.svg' % key, svg)
+    for key, svg in ui.result_buttons().items():
+        put(key, 'popup_ingame/result/%s.svg' % key, svg)
+    for kind in ('win', 'lose', 'nagari', 'all_in'):
+        put(kind, 'popup_ingame/result/%s.svg' % kind, ui.result_mark(kind))
+    put('noticeChongtong', 'popup_ingame/noticeChongtong.svg', ui.chongtong_notice())
+    put('PopUpBackground', 'popup_ingame/PopUpBackground.svg', ui.pop_choose())
+    put('PopUpCheating', 'popup_ingame/PopUpCheating.svg', ui.see_pile())
+    for key, svg in ui.table_buttons().items():
+        put(key, 'buttons/%s.svg' % key, svg)
+    put('Lock', 'buttons/Lock.svg', ui.lock())
+    return out
+
+
+def main():
+    sprites = build()
+    written = set()
+    for key, (rel, svg, size) in sprites.items():
+        if rel in written:
+            continue
+        written.add(rel)
+        path = os.path.join(HERE, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(svg.text())
+    manifest = {'sprites': {k: {'file': rel, 'size': [round(sz[0], 3), round(sz[1], 3)]}
+                            for k, (rel, svg, sz) in sorted(sprites.items())}}
     with open(os.path.join(HERE, 'manifest.json'), 'w', encoding='utf-8') as f:
-        json.dump({'sprites': dict(sorted(sprites.items(), key=lambda kv: kv[0]))}, f, indent=1, ensure_ascii=False)
+        json.dump(manifest, f, indent=1, ensure_ascii=False)
         f.write('\n')
-    print('%d sprites' % len(sprites))
+    print('%d sprites in %d files' % (len(sprites), len(written)))
 
 
 if __name__ == '__main__':

@@ -40,7 +40,8 @@ def month_badge(s, month):
 
 def gwang_disc(s, cx=99, cy=27, r=19):
     s.circle(cx, cy, r + 2, fill=CREAM)
-    s.circle(cx, cy, r, fill=s.radial([(0, '#e8553f'), (1, '#b5231b')]), stroke=INK, stroke_width='1.4')
+    s.circle(cx, cy, r, fill=s.radial([(0, '#ec6a4f'), (1, '#b5231b')], cx - r * 0.3, cy - r * 0.3, r * 1.3),
+             stroke=INK, stroke_width='1.4')
     s.circle(cx, cy, r - 3, fill='none', stroke=GOLD_LIGHT, stroke_width='1', opacity='0.8')
     s.path(glyphs.text_path('光', 25, cx, cy, face='hanja', valign='middle'), fill=WHITE)
 
@@ -174,7 +175,8 @@ def c7(name, s):
 def c8(name, s):
     if name == '8-1':
         flora.red_sky(s, 122)
-        s.circle(62, 78, 38, fill=s.radial([(0, '#fffbee'), (1, '#f3e3b6')]), stroke=GOLD_DARK, stroke_width='1.2')
+        s.circle(62, 78, 38, fill=s.radial([(0, '#fffbee'), (0.7, '#fbf0cf'), (1, '#efd9a0')], 62, 78, 38),
+                 stroke=GOLD_DARK, stroke_width='1.2')
         flora.hill(s, 126)
     elif name == '8-2':
         flora.red_sky(s, 112, col='#e78a4a')
@@ -301,7 +303,8 @@ def flora_star(cx, cy, ro, ri, k, rot=-90):
 
 
 def bomb_icon(s, cx, cy, r, body='#1e1a1a'):
-    s.circle(cx, cy, r, fill=s.radial([(0, '#6a625e'), (0.6, body), (1, '#000000')], cx=0.35, cy=0.3, r=0.75),
+    s.circle(cx, cy, r, fill=s.radial([(0, '#6a625e'), (0.6, body), (1, '#000000')], cx - r * 0.3, cy - r * 0.4,
+                                    r * 1.5),
              stroke=INK, stroke_width=n(max(1, r * 0.05)))
     s.rect(cx + r * 0.35, cy - r * 1.08, r * 0.42, r * 0.36, rx=r * 0.06, fill='#59524e', stroke=INK,
            stroke_width=n(max(0.8, r * 0.04)), transform='rotate(40 %s %s)' % (n(cx + r * 0.56), n(cy - r * 0.9)))

@@ -37,7 +37,7 @@ def crane(s):
 
 
 def sun(s, cx=54, cy=62, r=30):
-    s.circle(cx, cy, r, fill=s.radial([(0, '#f7a35c'), (1, VERMILION)]), stroke='#c9452a', stroke_width='1.2')
+    s.circle(cx, cy, r, fill=s.radial([(0, '#f7a35c'), (1, VERMILION)], cx, cy, r), stroke='#c9452a', stroke_width='1.2')
 
 
 # -- 2: bush warbler -------------------------------------------------------------

@@ -6,6 +6,7 @@ opacity, transforms and groups.  No text, filters, masks, patterns, clip
 paths or stylesheets.
 """
 import math
+import re
 
 
 def n(v):
@@ -55,22 +56,35 @@ class Svg:
                          % (gid, n(x1), n(y1), n(x2), n(y2), units, s))
         return 'url(#%s)' % gid
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, user=False, fx=None, fy=None):
+    def radial(self, stops, cx, cy, r, fx=None, fy=None):
+        """A radial gradient in picture units (the renderer gets bounding-box radials wrong)."""
         gid = self._id('r')
-        units = ' gradientUnits="userSpaceOnUse"' if user else ''
         f = ''
         if fx is not None:
             f = ' fx="%s" fy="%s"' % (n(fx), n(fy))
         s = ''.join(self._stop(st) for st in stops)
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s%s>%s</radialGradient>'
-                         % (gid, n(cx), n(cy), n(r), f, units, s))
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s gradientUnits="userSpaceOnUse">%s'
+                         '</radialGradient>' % (gid, n(cx), n(cy), n(r), f, s))
         return 'url(#%s)' % gid
 
     @staticmethod
     def _stop(st):
         off, col = st[0], st[1]
-        op = '' if len(st) < 3 else ' stop-opacity="%s"' % n(st[2]) if st[2] >= 0.1 else ' stop-opacity="%s"' % ('%.2f' % st[2]).rstrip('0')
-        return '<stop offset="%s" stop-color="%s"%s/>' % (n(off), col, op)
+        op = ''
+        if len(st) > 2:
+            op = ' stop-opacity="%s"' % (('%.2f' % st[2]).rstrip('0').rstrip('.') or '0')
+        o = ('%.2f' % off).rstrip('0').rstrip('.') or '0'
+        return '<stop offset="%s" stop-color="%s"%s/>' % (o, col, op)
+
+    def embed(self, child, transform):
+        """Draw another picture inside this one, its paint servers renamed apart."""
+        self._ids += 1
+        tag = 'e%d' % self._ids
+        ren = lambda text: re.sub(r'(id="|url\(#)', r'\g<1>' + tag, text)
+        self.defs.extend(ren(d) for d in child.defs)
+        self.open(transform=transform)
+        self.body.extend(ren(b) for b in child.body)
+        self.close()
 
     # -- structure -------------------------------------------------------
     def add(self, text):

@@ -1,0 +1,550 @@
+"""Banners, indicators, hand markers, buttons, popups and effects of the game table.
+
+Sizes are in picture units, 200 to a world unit.
+"""
+import math
+
+from .svg import Svg, n, polar, rounded_rect_path, star_path, smooth_path
+from .palette import *
+from . import glyphs, icons, cards
+
+
+def fit_size(text, max_w, max_h, face='round', start=200):
+    """The largest letter size (at most `start`) at which `text` fits the box."""
+    b = glyphs.ink_bounds(text, 100, face)
+    w, h = b[2] - b[0], b[3] - b[1]
+    return min(start, 100 * max_w / w, 100 * max_h / h)
+
+
+def bold_text(s, text, cx, cy, size, fill_top=WHITE, fill_low=GOLD_LIGHT, edge=INK, edge_w=None, face='round',
+              glow=None):
+    d = glyphs.text_path(text, size, cx, cy, face=face, valign='middle')
+    ew = edge_w if edge_w is not None else size * 0.13
+    if glow:
+        s.path(d, fill='none', stroke=glow, stroke_width=n(ew * 2.1), stroke_linejoin='round', opacity='0.55')
+    s.path(d, fill='none', stroke=edge, stroke_width=n(ew), stroke_linejoin='round')
+    fill = fill_top if fill_low is None else s.linear([(0, fill_top), (1, fill_low)])
+    s.path(d, fill=fill)
+
+
+# -- banners --------------------------------------------------------------------
+
+BW, BH = 800, 320        # 4.0 x 1.6
+
+# plaque colours: base, light, dark, trim
+THEME = {
+    'red': ('#c0302a', '#e3573f', '#7e1712', GOLD_LIGHT),
+    'blue': ('#2b5aa6', '#4a80cc', '#173466', '#cfe2ff'),
+    'green': ('#3d7a36', '#5fa052', '#1f4a1c', GOLD_LIGHT),
+    'gold': ('#d99a20', '#f4c653', '#8a5a0c', WHITE),
+    'ink': ('#2d2624', '#4d4440', '#120e0d', GOLD),
+    'purple': ('#6a3f92', '#8e62b8', '#3b2160', '#f0dcff'),
+    'teal': ('#1f7a78', '#36a3a0', '#0f4746', '#d8fffb'),
+    'orange': ('#d8652a', '#f28c4a', '#8c3a12', '#fff0c2'),
+    'pink': ('#d24a7a', '#ee78a0', '#80203e', '#ffe0ea'),
+    'brown': ('#7a4a2a', '#a06a42', '#472812', GOLD_LIGHT),
+    'slate': ('#4a5568', '#6b7890', '#2a3140', '#dfe6f0'),
+}
+
+
+def plaque(s, theme, x=70, y=86, w=660, h=196, tails=True):
+    base, light, dark, trim = THEME[theme]
+    cy = y + h / 2
+    if tails:
+        for sx in (-1, 1):
+            ox = x if sx < 0 else x + w
+            pts_ = [(ox - sx * 6, cy - h * 0.28), (ox + sx * 62, cy - h * 0.2), (ox + sx * 34, cy + h * 0.12),
+                    (ox + sx * 66, cy + h * 0.46), (ox - sx * 6, cy + h * 0.4)]
+            s.polygon([(px, py + 12) for px, py in pts_], fill=INK, opacity='0.3')
+            s.polygon(pts_, fill=dark, stroke=INK, stroke_width='7', stroke_linejoin='round')
+    s.path(rounded_rect_path(x, y + 14, w, h, 44), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(x, y, w, h, 44), fill=s.linear([(0, light), (0.7, base), (1, mix(base, dark, 0.6))]), stroke=INK,
+           stroke_width='8')
+    s.path(rounded_rect_path(x + 16, y + 16, w - 32, h - 32, 30), fill='none', stroke=trim, stroke_width='4',
+           opacity='0.85')
+    s.path(rounded_rect_path(x + 26, y + 10, w - 52, h * 0.3, 22), fill=WHITE, opacity='0.16')
+
+
+def banner(text, theme, decor=None, text_top=WHITE, text_low=GOLD_LIGHT, size=None):
+    s = Svg(BW, BH)
+    if decor and 'behind' in decor:
+        decor['behind'](s)
+    plaque(s, theme)
+    if decor and 'top' in decor:
+        decor['top'](s)
+    sz = size or fit_size(text, 540, 132)
+    bold_text(s, text, BW / 2, 186, sz, fill_top=text_top, fill_low=text_low)
+    if decor and 'front' in decor:
+        decor['front'](s)
+    return s
+
+
+def sparkles(s, spots, col=GOLD_LIGHT):
+    for x, y, r in spots:
+        s.path(star_path(x, y, r, r * 0.32, 4), fill=col, stroke=INK, stroke_width='3', stroke_linejoin='round')
+
+
+def rays(s, cx, cy, r0, r1, count, col, op='0.8', rot=0):
+    for i in range(count):
+        a = rot + i * 360.0 / count
+        w = 180.0 / count * 0.55
+        p0, p1, p2 = polar(cx, cy, r0, a - w), polar(cx, cy, r1, a), polar(cx, cy, r0, a + w)
+        s.polygon([p0, p1, p2], fill=col, opacity=op)
+
+
+def banner_set():
+    out = {}
+
+    def birds(s):
+        for x, y, sz in ((236, 62, 120), (400, 44, 134), (564, 62, 120)):
+            icons.bird(s, x, y, sz, body='#4a3f3a', belly='#efe3cc')
+
+    def ribbons(kind):
+        def f(s):
+            for x, r in ((270, -16), (400, 0), (530, 16)):
+                icons.ribbon(s, x, 56, 112, kind, rot=r, edge_w=5)
+        return f
+
+    def discs(k):
+        def f(s):
+            gap = 118 if k < 5 else 104
+            x0 = 400 - gap * (k - 1) / 2
+            for i in range(k):
+                icons.gwang(s, x0 + gap * i, 62, 42)
+        return f
+
+    out['Show_Godori'] = banner('고도리', 'gold', {'top': birds}, text_top=WHITE, text_low='#ffe9a8')
+    out['Show_Hongdan'] = banner('홍단', 'red', {'top': ribbons('hong')})
+    out['Show_Chungdan'] = banner('청단', 'blue', {'top': ribbons('chung')})
+    out['Show_Chodan'] = banner('초단', 'green', {'top': ribbons('cho')})
+    for k, word in ((3, '삼광'), (4, '사광'), (5, '오광')):
+        theme = 'red' if k < 5 else 'gold'
+        out['Show_%dGwang' % k] = banner(word, theme, {'top': discs(k)})
+
+    def burst(s):
+        s.path(star_path(400, 184, 180, 120, 16), fill=GOLD, stroke=INK, stroke_width='6', stroke_linejoin='round',
+               transform='translate(400 184) scale(1.9 0.86) translate(-400 -184)')
+        s.path(star_path(400, 184, 140, 96, 16, rot=-78), fill=VERMILION,
+               transform='translate(400 184) scale(1.9 0.86) translate(-400 -184)')
+
+    def bomb_side(s):
+        icons.bomb(s, 112, 206, 56)
+
+    out['Show_Bomb'] = banner('폭탄!', 'ink', {'behind': burst, 'front': bomb_side}, text_top=GOLD_LIGHT,
+                              text_low=VERMILION)
+
+    def pi_cards(s):
+        for x, r in ((116, -16), (684, 16)):
+            s.embed(cards.month_card('11-3'),
+                    'translate(%s 184) rotate(%s) scale(0.72) translate(-62 -100)' % (n(x), n(r)))
+
+    out['Show_GetPi'] = banner('피 뺏기!', 'purple', {'front': pi_cards}, size=fit_size('피 뺏기!', 430, 140))
+
+    def wind(s):
+        for y, x0, x1 in ((136, 8, 130), (186, 0, 116), (236, 12, 124)):
+            s.path('M%s %sQ%s %s %s %s' % (n(x0), n(y), n((x0 + x1) / 2), n(y - 24), n(x1), n(y)), fill='none',
+                   stroke=WHITE, stroke_width='12', stroke_linecap='round', opacity='0.9')
+            s.path('M%s %sQ%s %s %s %s' % (n(800 - x0), n(y), n(800 - (x0 + x1) / 2), n(y - 24), n(800 - x1), n(y)),
+                   fill='none', stroke=WHITE, stroke_width='12', stroke_linecap='round', opacity='0.9')
+
+    out['show_ssul'] = banner('싹쓸이!', 'teal', {'front': wind}, size=fit_size('싹쓸이!', 470, 132))
+    out['show_ddadak'] = banner('따닥!', 'orange', {'front': lambda s: sparkles(s, [(130, 110, 46), (680, 254, 40),
+                                                                                   (690, 106, 30)])})
+    out['show_jjock'] = banner('쪽!', 'pink', {'front': lambda s: hearts(s)})
+    out['show_bbuck'] = banner('뻑!', 'brown', {'front': lambda s: puffs(s)})
+    out['Show_ThreeBbuck'] = banner('삼뻑!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, 330, 18, GOLD, '0.9'),
+                                                   'front': lambda s: puffs(s)})
+    out['Show_SelfBbuck'] = banner('자뻑!', 'purple', {'front': lambda s: puffs(s)})
+    out['Show_Stop'] = banner('스톱!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, 330, 20, GOLD_LIGHT, '0.85')},
+                              size=fit_size('스톱!', 500, 136))
+    out['Show_Go'] = banner('고!', 'blue', {'behind': lambda s: rays(s, 400, 184, 120, 330, 20, GOLD_LIGHT, '0.85'),
+                                           'front': lambda s: sparkles(s, [(200, 118, 40), (610, 250, 44)])},
+                            size=170)
+
+    def shake(s):
+        for sx in (-1, 1):
+            for k, r in enumerate((60, 90, 120)):
+                cx = 400 + sx * (250 + k * 36)
+                s.path('M%s %sQ%s 184 %s %s' % (n(cx), n(184 - r * 0.5), n(cx + sx * r * 0.25), n(cx),
+                                                n(184 + r * 0.5)), fill='none', stroke=INK, stroke_width='11',
+                       stroke_linecap='round', opacity='0.5')
+
+    out['Show_Hundle'] = banner('흔들기!', 'gold', {'behind': shake}, text_top=WHITE, text_low='#ffe9a8')
+
+    def clock(s):
+        icons.rewind(s, 132, 184, 48)
+
+    out['itemTime'] = banner('되돌리기', 'teal', {'front': clock}, size=fit_size('되돌리기', 420, 120))
+    return out
+
+
+def hearts(s):
+    for x, y, r in ((120, 130, 34), (690, 248, 30), (664, 112, 22)):
+        d = ('M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ'
+             % (n(x), n(y + r), n(x - r * 1.6), n(y), n(x - r * 0.6), n(y - r * 1.2), n(x), n(y - r * 0.35),
+                n(x + r * 0.6), n(y - r * 1.2), n(x + r * 1.6), n(y), n(x), n(y + r)))
+        s.path(d, fill='#ff9ab8', stroke=INK, stroke_width='5', stroke_linejoin='round')
+
+
+def puffs(s):
+    for x, y, r in ((112, 238, 30), (150, 260, 22), (84, 264, 18), (690, 118, 28), (722, 148, 18)):
+        s.circle(x, y, r, fill='#e9dfd0', stroke=INK, stroke_width='5')
+
+
+def wait_sign():
+    s = Svg(520, 140)     # 2.6 x 0.7
+    s.path(rounded_rect_path(6, 12, 508, 120, 60), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(6, 6, 508, 120, 60), fill='#2a2220', opacity='0.88', stroke=GOLD, stroke_width='4')
+    d = glyphs.text_path('상대 차례', 60, 236, 66, face='round', valign='middle')
+    s.path(d, fill=CREAM)
+    for i in range(3):
+        s.circle(410 + i * 30, 68, 9, fill=GOLD_LIGHT, opacity=n(1.0 - i * 0.25))
+    return s
+
+
+def chongtong_notice():
+    s = Svg(480, 180)     # 2.4 x 0.9
+    s.path(rounded_rect_path(10, 24, 460, 140, 70), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(10, 10, 460, 140, 70), fill=s.linear([(0, '#e3573f'), (1, '#8e1d16')]), stroke=INK,
+           stroke_width='7')
+    s.path(rounded_rect_path(24, 24, 432, 112, 56), fill='none', stroke=GOLD_LIGHT, stroke_width='3')
+    for x in (70, 410):
+        icons.gwang(s, x, 80, 34)
+    bold_text(s, '총통!', 240, 82, 96)
+    return s
+
+
+# -- indicators -----------------------------------------------------------------
+
+def go_indicator(k):
+    s = Svg(180, 84)      # 0.9 x 0.42
+    if k == 0:
+        base, light = '#5a5450', '#7a726c'
+    else:
+        heat = min(1.0, (k - 1) / 6.0)
+        base = mix('#2f62b0', '#c0302a', heat)
+        light = mix('#5a8ad6', '#e86a4e', heat)
+    s.path(rounded_rect_path(4, 8, 172, 72, 36), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(4, 4, 172, 72, 36), fill=s.linear([(0, light), (1, base)]), stroke=INK,
+           stroke_width='4')
+    label = '%d고' % k
+    bold_text(s, label, 90, 41, 52, fill_top=WHITE if k else '#d8d0c8', fill_low=GOLD_LIGHT if k else '#b8b0a8',
+              edge_w=7)
+    return s
+
+
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return '#%02x%02x%02x' % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+SET_LABEL = {'godori': '고도리', 'hongdan': '홍단', 'chungdan': '청단', 'chodan': '초단'}
+SET_COL = {'godori': '#a8731a', 'hongdan': RED, 'chungdan': BLUE, 'chodan': GREEN}
+
+
+def set_indicator(kind, k):
+    s = Svg(220, 72)      # 1.1 x 0.36
+    s.path(rounded_rect_path(3, 6, 214, 62, 20), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(3, 3, 214, 62, 20), fill='#2a2220', opacity='0.85', stroke=SET_COL[kind] if k else '#5a5450',
+           stroke_width='4')
+    lab = SET_LABEL[kind]
+    sz = fit_size(lab, 64, 26, start=28)
+    s.path(glyphs.text_path(lab, sz, 40, 34, face='round', valign='middle'), fill=CREAM if k else '#9a928a')
+    for i in range(3):
+        x = 106 + i * 40
+        lit = i < k
+        if kind == 'godori':
+            icons.bird(s, x, 38, 44, body='#f4e9d2' if lit else '#5a5450', belly=GOLD if lit else '#6d6660',
+                       edge=INK)
+        else:
+            icons.ribbon(s, x, 34, 52, {'hongdan': 'hong', 'chungdan': 'chung', 'chodan': 'cho'}[kind], lit=lit,
+                         edge_w=2)
+    return s
+
+
+# -- hand markers ---------------------------------------------------------------
+
+def marker(kind):
+    s = Svg(72, 72)       # 0.36 x 0.36
+    col, dark = {'safe': (BLUE, BLUE_DARK), 'enable': ('#3f9a3a', GREEN_DARK), 'bomb': (RED, RED_DARK)}[kind]
+    s.circle(36, 38, 32, fill=INK, opacity='0.35')
+    s.circle(36, 35, 32, fill=s.linear([(0, mix(col, '#ffffff', 0.3)), (1, dark)]), stroke=INK, stroke_width='3.5')
+    s.circle(36, 35, 26, fill='none', stroke=WHITE, stroke_width='2', opacity='0.6')
+    if kind == 'safe':
+        icons.shield(s, 36, 35, 18, col=WHITE, edge=BLUE_DARK)
+    elif kind == 'enable':
+        icons.check(s, 36, 36, 22)
+    else:
+        icons.bomb(s, 33, 40, 14)
+    return s
+
+
+# -- effects --------------------------------------------------------------------
+
+def beat():
+    s = Svg(220, 220)     # 1.1 x 1.1
+    c = 110
+    s.circle(c, c, 104, fill=s.radial([(0, GOLD_LIGHT, 0), (0.62, GOLD_LIGHT, 0), (0.78, GOLD_LIGHT, 0.85),
+                                       (0.9, WHITE, 0.9), (1, WHITE, 0)], c, c, 104))
+    for i in range(12):
+        a = i * 30 + 15
+        p0, p1 = polar(c, c, 74, a), polar(c, c, 106, a)
+        s.line(p0[0], p0[1], p1[0], p1[1], stroke=WHITE, stroke_width='7', stroke_linecap='round', opacity='0.9')
+    for i in range(8):
+        p = polar(c, c, 96, i * 45)
+        s.path(star_path(p[0], p[1], 12, 4, 4), fill=WHITE)
+    return s
+
+
+def lock():
+    s = Svg(120, 144)     # 0.6 x 0.72
+    s.path('M30 66V44A30 30 0 0 1 90 44V66', fill='none', stroke=INK, stroke_width='18', stroke_linecap='round')
+    s.path('M30 66V44A30 30 0 0 1 90 44V66', fill='none', stroke='#c9ccd2', stroke_width='10', stroke_linecap='round')
+    s.path(rounded_rect_path(12, 60, 96, 76, 14), fill=s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=INK,
+           stroke_width='5')
+    s.circle(60, 92, 10, fill=INK)
+    s.path('M55 96L52 118H68L65 96Z', fill=INK)
+    return s
+
+
+# -- buttons --------------------------------------------------------------------
+
+BTN = {
+    'red': ('#e04a32', '#a82418', '#6e140c'),
+    'blue': ('#3f7fd0', '#224f98', '#13305e'),
+    'green': ('#4fa44a', '#2c7229', '#17461a'),
+    'gold': ('#f2c14e', '#c98a1c', '#7e5208'),
+    'brown': ('#a9774c', '#6e4528', '#3e2412'),
+    'grey': ('#9a938c', '#6d6660', '#45403b'),
+}
+
+
+def button(text, color, w=400, h=160, icon=None, disabled=False):
+    s = Svg(w, h)
+    light, base, dark = BTN['grey' if disabled else color]
+    r = min(h / 2 - 8, 48)
+    s.path(rounded_rect_path(6, 16, w - 12, h - 22, r), fill=dark, stroke=INK, stroke_width='6')
+    s.path(rounded_rect_path(6, 6, w - 12, h - 24, r), fill=s.linear([(0, light), (1, base)]), stroke=INK,
+           stroke_width='6')
+    s.path(rounded_rect_path(20, 14, w - 40, (h - 24) * 0.36, r * 0.7), fill=WHITE, opacity='0.22')
+    cx = w / 2
+    hh = h - 24
+    if icon:
+        sz = fit_size(text, w - 80 - hh * 0.8, hh * 0.5, start=hh * 0.56)
+        tb = glyphs.ink_bounds(text, sz, 'round')
+        total = hh * 0.62 + 14 + (tb[2] - tb[0])
+        left = (w - total) / 2
+        icon(s, left + hh * 0.31, (h - 18) / 2)
+        cx = left + hh * 0.62 + 14 + (tb[2] - tb[0]) / 2
+    else:
+        sz = fit_size(text, w - 60, hh * 0.5, start=hh * 0.56)
+    if disabled:
+        bold_text(s, text, cx, (h - 18) / 2, sz, fill_top='#d8d2cc', fill_low='#aaa39c', edge=INK_SOFT)
+    else:
+        bold_text(s, text, cx, (h - 18) / 2, sz, fill_top=WHITE, fill_low='#fff0c0')
+    return s
+
+
+# -- popups ---------------------------------------------------------------------
+
+def panel(s, w, h, title, color='red', title_h=110):
+    light, base, dark = BTN[color]
+    s.path(rounded_rect_path(10, 24, w - 20, h - 30, 40), fill=INK, opacity='0.4')
+    s.path(rounded_rect_path(10, 10, w - 20, h - 30, 40), fill=INK)
+    s.path(rounded_rect_path(22, 22, w - 44, h - 54, 30), fill=s.linear([(0, PAPER), (1, CREAM_DEEP)]))
+    s.path(rounded_rect_path(32, 32, w - 64, h - 74, 22), fill='none', stroke=GOLD_DARK, stroke_width='2.5',
+           opacity='0.6')
+    # the title band
+    s.path(rounded_rect_path(22, 22, w - 44, title_h, 30), fill=s.linear([(0, light), (1, base)]))
+    s.rect(22, 22 + title_h - 8, w - 44, 8, fill=dark)
+    for x in (60, w - 60):
+        s.circle(x, 22 + title_h / 2, 14, fill=GOLD_LIGHT, stroke=INK, stroke_width='3')
+    if title:
+        sz = fit_size(title, w - 220, title_h * 0.56, start=title_h * 0.6)
+        bold_text(s, title, w / 2, 22 + title_h / 2 - 3, sz)
+
+
+def footer(s, w, h, fh=200):
+    """The darker strip at the foot of a popup where its buttons stand."""
+    y = h - 32 - fh
+    s.path(rounded_rect_path(32, y, w - 64, fh - 10, 22), fill='#dcc79c', opacity='0.7')
+    s.line(60, y, w - 60, y, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.6')
+
+
+def inset(s, x, y, w, h, label=None, label_size=38):
+    s.path(rounded_rect_path(x, y, w, h, 22), fill='#e9d9b4', stroke=INK_SOFT, stroke_width='3')
+    s.path(rounded_rect_path(x + 6, y + 6, w - 12, h - 12, 17), fill=WHITE, opacity='0.55')
+    if label:
+        d = glyphs.text_path(label, label_size, x + 24, y + h / 2, face='round', valign='middle', anchor='start')
+        s.path(d, fill=INK_SOFT)
+
+
+def body_text(s, text, cx, cy, size, col=INK, face='round'):
+    s.path(glyphs.text_path(text, size, cx, cy, face=face, valign='middle'), fill=col)
+
+
+def pop_go_stop():
+    w, h = 1080, 720      # 5.4 x 3.6
+    s = Svg(w, h)
+    panel(s, w, h, '고? 스톱?')
+    body_text(s, '7점을 넘었습니다!', w / 2, 196, 50, col=RED_DARK)
+    inset(s, 80, 250, w - 160, 200)
+    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 484, 30, col=INK_SOFT)
+    footer(s, w, h, 180)
+    return s
+
+
+def mini_card(s, name, cx, cy, scale, rot=0):
+    s.embed(cards.month_card(name),
+            'translate(%s %s) rotate(%s) scale(%s) translate(-62 -100)' % (n(cx), n(cy), n(rot), n(scale)))
+
+
+def pop_gupi():
+    w, h = 1080, 720
+    s = Svg(w, h)
+    panel(s, w, h, '국진을 어떻게 쓸까요?', color='gold')
+    mini_card(s, '9-1', 250, 330, 1.3, rot=-4)
+    # the two ways to count it
+    for ty in (272, 392):
+        s.path('M410 332L690 %s' % n(ty), fill='none', stroke=INK_SOFT, stroke_width='9', stroke_linecap='round')
+    s.circle(410, 332, 12, fill=INK_SOFT)
+    s.path(rounded_rect_path(700, 232, 280, 80, 26), fill=RED, stroke=INK, stroke_width='4')
+    body_text(s, '쌍피', 840, 272, 50, col=WHITE)
+    s.path(rounded_rect_path(700, 352, 280, 80, 26), fill='#6e4528', stroke=INK, stroke_width='4')
+    body_text(s, '열끗', 840, 392, 50, col=WHITE)
+    body_text(s, '9월 국진은 열끗으로도, 쌍피로도 쓸 수 있습니다', w / 2, 484, 30, col=INK_SOFT)
+    footer(s, w, h, 180)
+    return s
+
+
+def pop_chongtong():
+    w, h = 1120, 880      # 5.6 x 4.4
+    s = Svg(w, h)
+    panel(s, w, h, '총통!', color='red')
+    body_text(s, '같은 달 네 장이 들어왔습니다', w / 2, 196, 44, col=RED_DARK)
+    inset(s, 60, 240, w - 120, 340)
+    body_text(s, '스톱하면 10점으로 이기고, 고하면 계속합니다', w / 2, 616, 30, col=INK_SOFT)
+    footer(s, w, h, 190)
+    return s
+
+
+def pop_result():
+    w, h = 1200, 1360     # 6.0 x 6.8
+    s = Svg(w, h)
+    panel(s, w, h, None, color='brown', title_h=170)
+    labels = (('점수', 150), ('배수', 480), ('판돈', 810))
+    for lab, x in labels:
+        inset(s, x, 260, 240, 150)
+        body_text(s, lab, x + 120, 230, 38, col=INK_SOFT)
+    body_text(s, '배수 내역', w / 2, 466, 36, col=INK_SOFT)
+    inset(s, 80, 500, w - 160, 220)
+    body_text(s, '금액', w / 2, 776, 40, col=INK_SOFT)
+    inset(s, 80, 810, w - 160, 150)
+    body_text(s, '전적', 190, 1035, 40, col=INK_SOFT)
+    inset(s, 260, 990, w - 340, 90)
+    footer(s, w, h, 200)
+    return s
+
+
+def pop_choose():
+    w, h = 880, 560       # 4.4 x 2.8
+    s = Svg(w, h)
+    panel(s, w, h, '가져갈 패를 고르세요', color='green', title_h=96)
+    for x in (250, 630):
+        s.path(rounded_rect_path(x - 120, 160, 240, 360, 24), fill='#e9d9b4', stroke=INK_SOFT, stroke_width='4')
+        s.path(rounded_rect_path(x - 112, 168, 224, 344, 18), fill='none', stroke=GOLD_DARK, stroke_width='3',
+               opacity='0.7')
+    return s
+
+
+def see_pile():
+    s = Svg(280, 400)     # 1.4 x 2.0
+    s.path(rounded_rect_path(20, 44, 240, 312, 30), fill='none', stroke=GOLD_LIGHT, stroke_width='26',
+           opacity='0.35')
+    s.path(rounded_rect_path(20, 44, 240, 312, 30), fill='none', stroke=GOLD, stroke_width='8')
+    s.path(rounded_rect_path(20, 44, 240, 312, 30), fill='none', stroke=INK, stroke_width='2.5')
+    s.path(rounded_rect_path(40, 6, 200, 64, 30), fill=s.linear([(0, '#4a80cc'), (1, BLUE_DARK)]), stroke=INK,
+           stroke_width='4')
+    icons.eye_icon(s, 78, 38, 18)
+    s.path(glyphs.text_path('뒷패', 38, 162, 38, face='round', valign='middle'), fill=WHITE)
+    s.path(rounded_rect_path(30, 336, 220, 54, 26), fill='#2a2220', opacity='0.9', stroke=GOLD, stroke_width='3')
+    s.path(glyphs.text_path('눌러서 닫기', 28, 140, 363, face='round', valign='middle'), fill=CREAM)
+    return s
+
+
+def result_mark(kind):
+    if kind == 'all_in':
+        s = Svg(320, 320)    # 1.6 x 1.6
+        s.open(transform='rotate(-14 160 160)')
+        s.path(rounded_rect_path(40, 60, 240, 200, 24), fill='none', stroke=RED, stroke_width='14')
+        s.path(rounded_rect_path(58, 78, 204, 164, 14), fill=RED, opacity='0.92')
+        s.path(glyphs.text_path('올인', 104, 160, 160, face='round', valign='middle'), fill=CREAM)
+        s.close()
+        return s
+    s = Svg(640, 260)        # 3.2 x 1.3
+    if kind == 'win':
+        rays(s, 320, 140, 90, 250, 20, GOLD_LIGHT, '0.9')
+        plaque(s, 'gold', x=90, y=50, w=460, h=170)
+        bold_text(s, '승리', 320, 138, 128, text_top(), text_low())
+        sparkles(s, [(110, 60, 32), (540, 210, 28)])
+    elif kind == 'lose':
+        plaque(s, 'slate', x=90, y=50, w=460, h=170)
+        bold_text(s, '패배', 320, 138, 128, fill_top='#e8edf5', fill_low='#a9b6c9')
+    else:
+        plaque(s, 'purple', x=90, y=50, w=460, h=170)
+        bold_text(s, '나가리', 320, 138, 116, fill_top=WHITE, fill_low='#e2ccff')
+    return s
+
+
+def text_top():
+    return WHITE
+
+
+def text_low():
+    return '#ffe9a8'
+
+
+def popup_set():
+    out = {}
+    out['Pop_GoandStop'] = pop_go_stop()
+    out['Pop_Gupi'] = pop_gupi()
+    out['Pop_ChongTong'] = pop_chongtong()
+    out['Pop_Result'] = pop_result()
+    return out
+
+
+def button_set():
+    def go_icon(s, x, y):
+        s.path('M%s %sL%s %sL%s %sZ' % (n(x - 18), n(y - 26), n(x + 26), n(y), n(x - 18), n(y + 26)), fill=GOLD_LIGHT,
+               stroke=INK, stroke_width='5', stroke_linejoin='round')
+
+    def stop_icon(s, x, y):
+        s.rect(x - 22, y - 22, 44, 44, rx=6, fill=GOLD_LIGHT, stroke=INK, stroke_width='5')
+
+    return {
+        'Btn_Go': button('고', 'red', icon=go_icon),
+        'Btn_Stop': button('스톱', 'blue', icon=stop_icon),
+        'Btn_Confirm': button('확인', 'green'),
+        'Btn_GoPi': button('쌍피로', 'red'),
+        'Btn_Ten': button('열끗으로', 'brown'),
+    }
+
+
+def result_buttons():
+    w, h = 340, 150       # 1.7 x 0.75
+    return {
+        'Btn_more': button('한 판 더', 'red', w, h),
+        'Btn_exit': button('나가기', 'brown', w, h),
+        'Btn_push': button('밀기', 'gold', w, h),
+        'Btn_push_off': button('밀기', 'grey', w, h, disabled=True),
+        'Btn_confirm': button('확인', 'green', w, h),
+    }
+
+
+def table_buttons():
+    w, h = 300, 120       # 1.5 x 0.6
+    return {
+        'Btn_ItemTime': button('되돌리기', 'blue', w, h, icon=lambda s, x, y: icons.rewind(s, x, y, 20)),
+        'Btn_ItemSee': button('뒷패보기', 'green', w, h, icon=lambda s, x, y: icons.eye_icon(s, x, y, 24)),
+    }
