@@ -183,7 +183,7 @@ def c8(name, s):
         fauna.geese(s)
         flora.hill(s, 122)
     else:
-        flora.hill(s, 96 if name == '8-3' else 110)
+        flora.hill(s, 96 if name == '8-3' else 110, grass='#8a7356')
 
 
 def c9(name, s):

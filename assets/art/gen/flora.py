@@ -158,19 +158,19 @@ def curtain(s, y0=112):
 def wisteria_cluster(s, x, y, length, sway=0.0, dark='#2b2036', mid='#4e3a6e', light='#8c73b8'):
     stroke_twice(s, smooth_path([(x, y), (x + sway * 0.5, y + length * 0.5), (x + sway, y + length)]),
                  1.4, '#3b2a1d', ew=1.4)
-    steps = 9
+    steps = 11
     for i in range(steps):
         t = i / (steps - 1)
-        cx = x + sway * t + (3.2 if i % 2 else -3.2) * (1 - t * 0.6)
+        cx = x + sway * t + (3.6 if i % 2 else -3.6) * (1 - t * 0.6)
         cy = y + 6 + (length - 6) * t
-        rr = 6.2 * (1 - t * 0.62)
+        rr = 7.4 * (1 - t * 0.6)
         s.ellipse(cx, cy, rr, rr * 0.78, fill=dark, stroke=INK, stroke_width='0.5')
         s.ellipse(cx - rr * 0.25, cy - rr * 0.2, rr * 0.45, rr * 0.3, fill=mid if i % 3 else light)
 
 
 def wisteria(s, variant=0):
-    xs = [(18, 0), (40, 1), (64, 0), (88, 1), (108, 0)]
-    lens = [86, 120, 96, 130, 80] if variant == 0 else [120, 90, 132, 84, 110]
+    xs = [(16, 0), (38, 1), (62, 0), (86, 1), (108, 0)]
+    lens = [110, 150, 124, 158, 104] if variant == 0 else [150, 116, 160, 110, 140]
     vine = smooth_path([(0, 18), (30, 26), (62, 16), (94, 28), (124, 18)])
     stroke_twice(s, vine, 4, '#3b2a1d', ew=5.5)
     for (x, k), L in zip(xs, lens):
@@ -203,10 +203,10 @@ def iris_bed(s, variant=0, flowers=True):
         blades = [(124 - x, -b, h) for x, b, h in blades]
     for x, b, h in blades:
         tip = (x + b * 2.4, base - h)
-        s.path(leaf_path(x, base, tip[0], tip[1], 3.6, bend=b * 0.8), fill=GREEN, stroke=GREEN_DARK,
-               stroke_width='0.8')
+        s.path(leaf_path(x, base, tip[0], tip[1], 5.2, bend=b * 0.8), fill=GREEN if x % 4 else LEAF,
+               stroke=GREEN_DARK, stroke_width='0.9')
     if flowers:
-        spots = [(30, 92, 14), (74, 76, 15), (100, 106, 13)] if variant == 0 else [(94, 90, 14), (48, 74, 15), (22, 108, 13)]
+        spots = [(30, 92, 17), (74, 74, 18), (100, 108, 16)] if variant == 0 else [(94, 90, 17), (48, 72, 18), (22, 110, 16)]
         for x, y, r in spots:
             s.line(x, y + 4, x + 2, y + 60, stroke=GREEN_DARK, stroke_width='1.6')
             iris_flower(s, x, y, r)
@@ -314,7 +314,7 @@ def bush_clover(s, variant=0):
 
 # -- 8 pampas and moon --------------------------------------------------------
 
-def hill(s, top=118, col='#2c2521'):
+def hill(s, top=118, col='#2c2521', grass='#e9dcc0'):
     d = smooth_path([(4, top + 20), (28, top), (58, top - 6), (86, top + 4), (120, top - 4)])
     d += 'L120 195.5L4 195.5Z'
     s.path(d, fill=col)
@@ -324,7 +324,7 @@ def hill(s, top=118, col='#2c2521'):
         y = top + (6 if i % 3 else 2) + 6 * math.sin(i)
         tip = (x + 10 * math.sin(i * 1.7), y - 26 - (i % 4) * 6)
         s.path('M%s %sQ%s %s %s %s' % (n(x), n(y + 10), n(x), n(y - 10), n(tip[0]), n(tip[1])), fill='none',
-               stroke='#e9dcc0', stroke_width='1.3', stroke_linecap='round')
+               stroke=grass, stroke_width='1.5', stroke_linecap='round')
     for i in range(8):
         x = 12 + i * 14
         y = top + 30 + (i % 2) * 18
