@@ -68,6 +68,8 @@ def build():
         put(key, 'popup_ingame/%s.svg' % key, svg)
     for key, svg in ui.result_buttons().items():
         put(key, 'popup_ingame/result/%s.svg' % key, svg)
+    for level in range(12):
+        put('Allin_%d' % level, 'popup_ingame/result/Allin_%d.svg' % level, ui.allin_picture(level))
     for kind in ('win', 'lose', 'nagari', 'all_in'):
         put(kind, 'popup_ingame/result/%s.svg' % kind, ui.result_mark(kind))
     put('noticeChongtong', 'popup_ingame/noticeChongtong.svg', ui.chongtong_notice())

@@ -548,3 +548,31 @@ def table_buttons():
         'Btn_ItemTime': button('되돌리기', 'blue', w, h, icon=lambda s, x, y: icons.rewind(s, x, y, 20)),
         'Btn_ItemSee': button('뒷패보기', 'green', w, h, icon=lambda s, x, y: icons.eye_icon(s, x, y, 24)),
     }
+
+
+def allin_picture(level):
+    """The opponent of rung `level` has lost everything: an empty purse and its last coins."""
+    s = Svg(400, 400)     # 2.0 x 2.0
+    c = 200
+    rays(s, c, 190, 110, 196, 16, GOLD_LIGHT, '0.55', rot=level * 7)
+    s.circle(c, 190, 150, fill=s.radial([(0, '#fff4d6'), (1, '#f0cf8a')], c, 170, 160), stroke=INK, stroke_width='7')
+    s.circle(c, 190, 136, fill='none', stroke=GOLD_DARK, stroke_width='3')
+    # the lucky pouch, turned upside down and shaken empty
+    s.path('M168 226C96 206 96 104 200 100C304 104 304 206 232 226Z', fill='#c2452f', stroke=INK, stroke_width='6',
+           stroke_linejoin='round')
+    s.path('M150 150Q200 120 250 150', fill='none', stroke='#e8856a', stroke_width='6', stroke_linecap='round')
+    s.circle(200, 168, 24, fill='none', stroke=GOLD_LIGHT, stroke_width='5')
+    s.path('M172 222L228 222L240 256Q220 248 210 258Q200 248 190 258Q180 248 160 256Z', fill='#c2452f',
+           stroke=INK, stroke_width='5', stroke_linejoin='round')
+    s.rect(164, 214, 72, 16, rx=6, fill=GOLD, stroke=INK, stroke_width='4')
+    s.path('M200 222Q176 236 172 252M200 222Q224 236 228 252', fill='none', stroke=GOLD, stroke_width='5',
+           stroke_linecap='round')
+    for x, y, r in ((176, 290, 15), (220, 302, 13), (254, 280, 11)):
+        s.circle(x, y, r, fill=GOLD, stroke=INK, stroke_width='4')
+        s.rect(x - r * 0.3, y - r * 0.3, r * 0.6, r * 0.6, fill='#f6e2a0', stroke=INK, stroke_width='2')
+    # the rung of the ladder
+    s.path(rounded_rect_path(110, 14, 180, 70, 30), fill=RED, stroke=INK, stroke_width='6')
+    bold_text(s, '%d번째' % (level + 1), c, 49, 42, edge_w=6)
+    s.path(rounded_rect_path(90, 320, 220, 66, 30), fill=INK)
+    s.path(glyphs.text_path('올인!', 44, c, 353, face='round', valign='middle'), fill=GOLD_LIGHT)
+    return s
