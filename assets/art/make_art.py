@@ -92,11 +92,12 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w', encoding='utf-8') as f:
             f.write(svg.text())
-    manifest = {'sprites': {k: {'file': rel, 'size': [round(sz[0], 3), round(sz[1], 3)]}
-                            for k, (rel, svg, sz) in sorted(sprites.items())}}
+    lines = []
+    for k, (rel, svg, sz) in sorted(sprites.items()):
+        entry = {'file': rel, 'size': [round(sz[0], 3), round(sz[1], 3)]}
+        lines.append('  %s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))
     with open(os.path.join(HERE, 'manifest.json'), 'w', encoding='utf-8') as f:
-        json.dump(manifest, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+        f.write('{"sprites": {\n' + ',\n'.join(lines) + '\n}}\n')
     print('%d sprites in %d files' % (len(sprites), len(written)))
 
 
