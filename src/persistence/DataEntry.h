@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace persistence {
+#include <utility>
 
 struct DataEntry {
     std::int32_t level = 0;  ///< current opponent on the stage's ladder, 0 to 11 (12: all beaten)
@@ -31,5 +30,3 @@ struct DataEntry {
     record.DateValue = std::move(today);
     return record;
 }
-
-}  // namespace persistence

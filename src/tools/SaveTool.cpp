@@ -20,7 +20,6 @@ namespace tools {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using persistence::DataEntry;
 
 constexpr const char* Usage =
     "usage: gostop-tool save dump FILE    print the records of a save file as JSON\n"

@@ -9,8 +9,6 @@
 
 namespace {
 
-using persistence::DataEntry;
-
 TEST(DailyGrant, GrantsOnceOnALaterDayAndNeverBeforeTheStoredDay) {
     const struct {
         const char* what;

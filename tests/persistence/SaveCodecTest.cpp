@@ -15,7 +15,6 @@
 
 namespace {
 
-using persistence::DataEntry;
 using persistence::decodeSave;
 using persistence::encodeSave;
 using savetest::Stream;
@@ -37,7 +36,7 @@ struct Sample {
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> all = {
-        {"new-record.bin", {persistence::makeNewRecord("20261223")}},
+        {"new-record.bin", {makeNewRecord("20261223")}},
         {"stage3-level5.bin", {{5, 1000000, 123456789012, 500, 3, 7, 2, 345, 120, 0, "20261101"}}},
         {"empty-list.bin", {}},
         {"null-date.bin", {withDate(DataEntry{}, std::nullopt)}},

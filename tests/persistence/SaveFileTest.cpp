@@ -21,7 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using persistence::DataEntry;
 using persistence::SaveStatus;
 
 class SaveFile : public ::testing::Test {
@@ -56,7 +55,7 @@ void put(const fs::path& path, const std::string& bytes) {
 }
 
 DataEntry recordWithWins(std::int32_t wins) {
-    DataEntry r = persistence::makeNewRecord("20261223");
+    DataEntry r = makeNewRecord("20261223");
     r.countWin = wins;
     return r;
 }
@@ -144,7 +143,8 @@ TEST_F(SaveFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     std::mt19937 random(12345);
     std::int32_t known = 0;  // the last record known to be complete on disk
     ASSERT_TRUE(persistence::writeSaveFile(file_, {recordWithWins(known)}).ok());
-    for (int round = 0; round < 60; ++round) {
+    const int rounds = 60;
+    for (int round = 0; round < rounds; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -154,7 +154,18 @@ TEST_F(SaveFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
                     ::_exit(3);
             }
         }
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(random));
+        if (round + 1 < rounds) {
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(random));
+        } else {
+            // the last round waits until a save got through, however slow the disk
+            for (int tries = 0; tries < 2000; ++tries) {
+                const persistence::SaveRead read = persistence::readSaveFile(file_);
+                if (read.status == SaveStatus::Loaded && !read.records.empty() &&
+                    read.records[0].countWin > known)
+                    break;
+                ::usleep(5000);
+            }
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

@@ -95,13 +95,13 @@ class Stream {
         return byte(1).int32(id).int32(metadataId);
     }
     /// The ten numbers of a record as bare values (date not included).
-    Stream& numbers(const persistence::DataEntry& r) {
+    Stream& numbers(const DataEntry& r) {
         int32(r.level).int64(r.npcMoney).int64(r.playerMoney).int32(r.pandon);
         int32(r.countRollback).int32(r.countSeePile).int32(r.playTime).int32(r.countWin);
         return int32(r.countLose).int32(r.countDraw);
     }
     /// A whole typed record with its date as a new string (or null when it has none).
-    Stream& record(std::int32_t id, const persistence::DataEntry& r, std::int32_t stringId,
+    Stream& record(std::int32_t id, const DataEntry& r, std::int32_t stringId,
                    std::int32_t library = 2) {
         recordClass(id, library).numbers(r);
         return r.DateValue ? string(stringId, *r.DateValue) : null();
@@ -120,8 +120,8 @@ class Stream {
 };
 
 /// A record with every field set apart from the defaults.
-inline persistence::DataEntry sampleRecord(std::int32_t seed = 1) {
-    persistence::DataEntry r;
+inline DataEntry sampleRecord(std::int32_t seed = 1) {
+    DataEntry r;
     r.level = seed;
     r.npcMoney = 1000000 + seed;
     r.playerMoney = 123456789012 + seed;
@@ -138,7 +138,7 @@ inline persistence::DataEntry sampleRecord(std::int32_t seed = 1) {
 
 /// The plain stream of one list of `records`, capacity `capacity`, null runs as given by
 /// the caller through `tail` (written after the references).
-inline Stream oneListStream(const std::vector<persistence::DataEntry>& records,
+inline Stream oneListStream(const std::vector<DataEntry>& records,
                             std::int32_t capacity) {
     Stream s;
     const auto n = static_cast<std::int32_t>(records.size());

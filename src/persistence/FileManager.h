@@ -1,0 +1,55 @@
+// The keeper of the player's saved record for the whole run: it loads the record from
+// the save file, writes it back at the game's save points, makes a new one on the first
+// start, and applies the daily item grant. Every screen reads and changes the record in
+// memory through `FileManager::Instance()`; only `SaveData` reaches the disk.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "persistence/DataEntry.h"
+
+class FileManager : public engine::Singleton<FileManager> {
+  public:
+    static constexpr const char* ObjectName = "FileManager";
+
+    /// The live instance (found or created); none outside a running world.
+    static FileManager* Instance() { return Singleton::Instance(); }
+
+    /// Replaces `userdata` with the list in the save file, dropping unsaved changes.
+    /// Without a file nothing changes. A file that cannot be read is kept aside under a
+    /// new name (logged) and leaves the list empty, so that a new record is made.
+    void LoadData();
+    /// Writes all of `userdata` to the save file, replacing it atomically. A write that
+    /// fails keeps the previous file and is logged; the record stays in memory.
+    void SaveData();
+    /// Appends a new record with the starting values and today's date, and saves.
+    void MakeNewData();
+
+    /// The load of the screens that start a visit to the menus: afterwards `userdata`
+    /// holds record 0, read from the file or new (and then saved).
+    void loadOrMakeRecord();
+    /// The daily grant on record 0: one more undo and two more see-pile items on the
+    /// first call of a later day than the record's date, then saved. Returns whether it
+    /// granted, so that the selection screen shows its event popup with
+    /// `persistence::DailyGrantMessage`. Precondition: `loadOrMakeRecord` has run.
+    bool grantDailyItems();
+
+    /// Where the save file lives; empty when the run has no data directory (headless
+    /// runs), in which case the record lives in memory only.
+    [[nodiscard]] std::filesystem::path saveFilePath() const;
+    /// Whether the last `SaveData` failed to reach the disk.
+    [[nodiscard]] bool lastSaveFailed() const { return lastSaveFailed_; }
+
+    /// The loaded records; only element 0 is used. Empty until the first load.
+    std::vector<DataEntry> userdata;
+
+  private:
+    /// Today as "yyyyMMdd" from the run's local clock.
+    [[nodiscard]] std::string today() const;
+
+    bool lastSaveFailed_ = false;
+    /// A damaged file that could not be moved aside: it must not be overwritten.
+    bool damagedFileInPlace_ = false;
+};
