@@ -484,7 +484,7 @@ def result_mark(kind):
         return s
     s = Svg(640, 260)        # 3.2 x 1.3
     if kind == 'win':
-        rays(s, 320, 140, 90, 250, 20, GOLD_LIGHT, '0.9')
+        rays(s, 320, 136, 90, 200, 20, GOLD_LIGHT, '0.9')
         plaque(s, 'gold', x=90, y=50, w=460, h=170)
         bold_text(s, '승리', 320, 138, 128, text_top(), text_low())
         sparkles(s, [(110, 60, 32), (540, 210, 28)])
