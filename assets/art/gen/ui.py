@@ -547,7 +547,16 @@ def table_buttons():
     return {
         'Btn_ItemTime': button('되돌리기', 'blue', w, h, icon=lambda s, x, y: icons.rewind(s, x, y, 20)),
         'Btn_ItemSee': button('뒷패보기', 'green', w, h, icon=lambda s, x, y: icons.eye_icon(s, x, y, 24)),
+        'Btn_GameExit': button('나가기', 'grey', 240, h, icon=exit_icon),
     }
+
+
+def exit_icon(s, x, y):
+    for a in (45, -45):
+        s.path('M%s %sL%s %s' % (n(x - 14), n(y), n(x + 14), n(y)), fill='none', stroke=INK, stroke_width='11',
+               stroke_linecap='round', transform='rotate(%s %s %s)' % (a, n(x), n(y)))
+        s.path('M%s %sL%s %s' % (n(x - 14), n(y), n(x + 14), n(y)), fill='none', stroke=WHITE, stroke_width='6',
+               stroke_linecap='round', transform='rotate(%s %s %s)' % (a, n(x), n(y)))
 
 
 def allin_picture(level):
