@@ -8,11 +8,11 @@
 // bounded by a count already checked against what is left.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -623,9 +623,9 @@ class StreamReader {
     std::size_t at_ = 0;  ///< where the value read last begins, for error messages
     std::string error_;
     std::int32_t rootId_ = 0;
-    std::unordered_set<std::int32_t> libraries_;
-    std::unordered_map<std::int32_t, ClassLayout> layouts_;
-    std::unordered_map<std::int32_t, Object> objects_;
+    std::set<std::int32_t> libraries_;
+    std::map<std::int32_t, ClassLayout> layouts_;
+    std::map<std::int32_t, Object> objects_;
 };
 
 }  // namespace

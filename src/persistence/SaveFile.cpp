@@ -46,7 +46,17 @@ SaveRead loadSaveFile(const std::filesystem::path& path) {
 
 engine::FileChange writeSaveFile(const std::filesystem::path& path,
                                  const std::vector<DataEntry>& records) {
-    return engine::writeFileAtomically(path, encodeSave(records));
+    const std::string bytes = encodeSave(records);
+    // Never write a file that the game would refuse to read back.
+    if (bytes.size() > MaxSaveFileBytes) {
+        engine::FileChange refused;
+        refused.path = path;
+        refused.error = "cannot save " + std::to_string(records.size()) + " records to '" +
+                        path.string() + "': more than a save file may hold (the previous " +
+                        "file is unchanged)";
+        return refused;
+    }
+    return engine::writeFileAtomically(path, bytes);
 }
 
 }  // namespace persistence

@@ -39,6 +39,7 @@ SaveRead readSaveFile(const std::filesystem::path& path);
 SaveRead loadSaveFile(const std::filesystem::path& path);
 
 /// Replaces the save file with the records, atomically: on failure the old file stays.
+/// More records than a save file may hold are refused.
 engine::FileChange writeSaveFile(const std::filesystem::path& path,
                                  const std::vector<DataEntry>& records);
 

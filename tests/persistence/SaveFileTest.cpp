@@ -139,6 +139,15 @@ TEST_F(SaveFile, AWriteThatRunsOutOfSpaceKeepsTheOldSave) {
         << "no temporary file left behind";
 }
 
+TEST_F(SaveFile, MoreRecordsThanTheReaderTakesAreRefusedAndTheOldSaveStays) {
+    ASSERT_TRUE(persistence::writeSaveFile(file_, {recordWithWins(1)}).ok());
+    const std::string before = contents(file_);
+    const engine::FileChange refused =
+        persistence::writeSaveFile(file_, std::vector<DataEntry>(20000, recordWithWins(2)));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(contents(file_), before);
+}
+
 TEST_F(SaveFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     std::mt19937 random(12345);
     std::int32_t known = 0;  // the last record known to be complete on disk

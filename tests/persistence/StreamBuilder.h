@@ -136,16 +136,4 @@ inline DataEntry sampleRecord(std::int32_t seed = 1) {
     return r;
 }
 
-/// The plain stream of one list of `records`, capacity `capacity`, null runs as given by
-/// the caller through `tail` (written after the references).
-inline Stream oneListStream(const std::vector<DataEntry>& records,
-                            std::int32_t capacity) {
-    Stream s;
-    const auto n = static_cast<std::int32_t>(records.size());
-    s.header().library(2).list(1, 3, n).array(3, capacity);
-    for (std::int32_t i = 0; i < n; ++i)
-        s.ref(4 + i);
-    return s;
-}
-
 }  // namespace savetest
