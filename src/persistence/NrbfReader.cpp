@@ -58,6 +58,7 @@ struct ClassLayout {
 /// Where an object record stands, which decides what it may be.
 enum class Place { TopLevel, ArraySlot };
 
+/// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool validUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -69,11 +70,17 @@ bool validUtf8(std::string_view text) {
             ++i;
             continue;
         } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1, min = 0x80, code = lead & 0x1Fu;
+            extra = 1;
+            min = 0x80;
+            code = lead & 0x1Fu;
         } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2, min = 0x800, code = lead & 0x0Fu;
+            extra = 2;
+            min = 0x800;
+            code = lead & 0x0Fu;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3, min = 0x10000, code = lead & 0x07u;
+            extra = 3;
+            min = 0x10000;
+            code = lead & 0x07u;
         } else {
             return false;
         }
