@@ -9,7 +9,7 @@
 #include <utility>
 
 struct DataEntry {
-    std::int32_t level = 0;  ///< current opponent on the stage's ladder, 0 to 11 (12: all beaten)
+    std::int32_t level = 0;                ///< the opponent's rung, 0 to 11; 12: all beaten
     std::int64_t npcMoney = 2000;          ///< the opponent's money in 냥; 0 once bankrupted
     std::int64_t playerMoney = 2000;       ///< the player's money in 냥
     std::int32_t pandon = 10;              ///< stake per point against the current opponent
