@@ -1,0 +1,94 @@
+#include "presentation/PopUpManager.h"
+
+#include <array>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+
+namespace {
+
+constexpr const char* GoHandler = "Recv_Choice_GoGame";
+constexpr const char* StopHandler = "Recv_Choice_StopGame";
+
+struct Answer {
+    const char* button;
+    const char* handler;
+};
+
+struct PopupKind {
+    int sel;
+    const char* resource;
+    engine::Vec3 position;
+    std::array<Answer, 3> answers;  // unused entries have no button
+};
+
+// Go, or counting the September animal as double pi, is the go answer; stop, keeping
+// it a ten, and confirming someone else's four of a month are the stop answer.
+constexpr std::array<PopupKind, 4> PopupKinds{{
+    {1,
+     "popup_ingame/Pop_GoandStop",
+     {2.17f, 3.88f, -1.89f},
+     {{{"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}, {nullptr, nullptr}}}},
+    {2,
+     "popup_ingame/Pop_ChongTong",
+     {2.314982f, 5.39f, -1.89f},
+     {{{"Btn_Confirm", StopHandler}, {"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}}}},
+    {3,
+     "popup_ingame/Pop_Gupi",
+     {2.29f, 3.81f, -1.89f},
+     {{{"Btn_GoPi", GoHandler}, {"Btn_Ten", StopHandler}, {nullptr, nullptr}}}},
+    {5, "popup_ingame/Pop_Result", {0.56f, 5.12f, -1.89f}, {}},
+}};
+
+const PopupKind* kindOf(int sel) {
+    for (const PopupKind& kind : PopupKinds) {
+        if (kind.sel == sel)
+            return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* PopUpManager::draw(int sel) {
+    const PopupKind* kind = kindOf(sel);
+    if (kind == nullptr)
+        return nullptr;
+    engine::GameObject* popup = world().instantiate(kind->resource);
+    if (popup == nullptr)
+        return nullptr;
+
+    // Lay it over the table, upright, tagged for removal.
+    popup->setPosition(kind->position);
+    popup->transform().rotationDeg = 0;
+    popup->setTag(Tag);
+
+    // Point its buttons at the match controller.
+    for (const Answer& answer : kind->answers) {
+        if (answer.button == nullptr)
+            continue;
+        if (engine::GameObject* button = popup->findChild(answer.button))
+            button->button() = engine::ButtonBinding{HandlerObject, answer.handler, ""};
+    }
+    world().recordEvent("popup", sel);
+    return popup;
+}
+
+void PopUpManager::destroy() {
+    // One already on its way out does not count: a second call removes the next one.
+    for (engine::GameObject* object : world().findWithTag(Tag)) {
+        if (!object->destroyPending()) {
+            world().destroy(*object);
+            return;
+        }
+    }
+}
+
+void PopUpManager::destroyAll() {
+    for (engine::GameObject* object : world().findWithTag(Tag)) {
+        if (!object->destroyPending())
+            world().destroy(*object);
+    }
+}
