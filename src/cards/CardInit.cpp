@@ -1,6 +1,7 @@
 #include "cards/CardInit.h"
 
 #include <numeric>
+#include <set>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -106,6 +107,12 @@ void CardInit::swapDeck(int num1, int num2) {
 
 void CardInit::init() {
     floor.ClearFloor();
+    if (stackedDeal) {
+        const StackedDeal deal = std::move(*stackedDeal);
+        stackedDeal.reset();
+        dealStacked(deal);
+        return;
+    }
 
     // Shuffle on from the permutation the last deal left.
     for (int n = 0; n < ShuffleSwaps; ++n) {
@@ -137,6 +144,43 @@ void CardInit::init() {
     // The pile: the last card dealt is its top.
     for (int k = floorStart + FloorDealSize; k < DeckSize; ++k)
         pileCard.push_back(dealt(k));
+    layPileCardsAndBacks();
+}
+
+std::string CardInit::validateStackedDeal(const StackedDeal& deal) {
+    if (deal.player.size() != HandSize || deal.npc.size() != HandSize ||
+        deal.floor.size() != FloorDealSize || deal.pile.size() != PileSize) {
+        return "a deal holds 10 player cards, 10 opponent cards, 8 floor cards and 22 pile cards";
+    }
+    std::set<std::string> seen;
+    for (const auto* list : {&deal.player, &deal.npc, &deal.floor, &deal.pile}) {
+        for (const std::string& name : *list) {
+            if (!deckCard(name))
+                return "'" + name + "' is not a card of the deck";
+            if (!seen.insert(name).second)
+                return "'" + name + "' is dealt twice";
+        }
+    }
+    return {};
+}
+
+void CardInit::dealStacked(const StackedDeal& deal) {
+    auto take = [](const std::vector<std::string>& names, std::vector<Card>& into) {
+        for (const std::string& name : names) {
+            if (auto card = deckCard(name))
+                into.push_back(*card);
+        }
+    };
+    take(deal.player, playerCard);
+    sortHand(playerCard, Asc{});
+    take(deal.npc, npcCard);
+    sortHand(npcCard, Asc{});
+    for (std::size_t i = 0; i < npcCard.size(); ++i) {
+        if (engine::GameObject* o = cardObject(npcCard[i]))
+            o->setPosition(npcDeck[i]);
+    }
+    take(deal.floor, floorCard);
+    take(deal.pile, pileCard);
     layPileCardsAndBacks();
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cards/Card.h"
@@ -83,6 +85,16 @@ class CardInit : public engine::Behaviour {
     /// The scene object of a card ("3-2" → "3-2(Clone)"), or none.
     [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
 
+    /// A deal given card by card (names in dealt order; the pile's top card last), for
+    /// reproducing a hand. The next `init` deals it instead of shuffling, once.
+    struct StackedDeal {
+        std::vector<std::string> player, npc, floor, pile;
+    };
+    /// Checks that the four lists name the 50 cards once each, in the sizes of a deal;
+    /// an error text when not.
+    [[nodiscard]] static std::string validateStackedDeal(const StackedDeal& deal);
+    static void stackNextDeal(std::optional<StackedDeal> deal) { stackedDeal = std::move(deal); }
+
     /// Puts the run's deck state back to program start: the identity permutation, and a
     /// generator that will be seeded afresh on first use.
     static void resetRunState();
@@ -113,4 +125,6 @@ class CardInit : public engine::Behaviour {
 
     static inline std::array<int, DeckSize> cDeck = identityPermutation();
     static inline std::unique_ptr<engine::Random> rand;
+    static inline std::optional<StackedDeal> stackedDeal;
+    void dealStacked(const StackedDeal& deal);
 };

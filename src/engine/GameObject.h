@@ -113,6 +113,10 @@ class GameObject {
     /// Shows the manifest picture `key`; an unknown key is logged and shows nothing.
     void setSprite(const std::string& key);
     void clearSprite() { sprite_.reset(); }
+    /// Tints the sprite (white leaves it as drawn; alpha fades it).
+    void setTint(Color tint) {
+        if (sprite_) sprite_->tint = tint;
+    }
     [[nodiscard]] std::optional<TextMesh>& textMesh() { return text_; }
     [[nodiscard]] const std::optional<TextMesh>& textMesh() const { return text_; }
     /// Sets the text of the object's text mesh, creating one when it has none.

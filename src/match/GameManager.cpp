@@ -1,11 +1,260 @@
 #include "match/GameManager.h"
 
+#include <string>
+
+#include "cards/CardInit.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "presentation/GainCardManager.h"
+#include "presentation/PopUpManager.h"
+
+#include "bridge/AndroidManager.h"
+
+namespace {
+
+std::array<engine::Vec3, 10> makeNpcCoverPositions() {
+    std::array<engine::Vec3, 10> p{};
+    for (int i = 0; i < 10; ++i)
+        p[static_cast<std::size_t>(i)] = {-1.93f + 0.53f * static_cast<float>(i), 8.69f, 0};
+    return p;
+}
+
+}  // namespace
+
+const std::array<engine::Vec3, 10> GameManager::npcCoverPosition = makeNpcCoverPositions();
+
 void GameManager::resetRunState() {
     bInGameCallExit = false;
     turn = 0;
     win = 0;
+    playerScoreBoard = {};
+    npcScoreBoard = {};
     nagari = 1;
     whoFirst = 0;
     pushCount = 1;
     completeFloor = false;
+}
+
+// --- lookups ---------------------------------------------------------------------------
+
+void GameManager::awake() {
+    findSceneObjects();
+    registerHandler("Recv_Choice_GoGame", [this](const std::string&) {
+        if (cheat != nullptr)
+            cheat->setRendererEnabledRecursive(false);
+        isGo = 1;
+        turn = 2;
+    });
+    registerHandler("Recv_Choice_StopGame", [this](const std::string&) {
+        if (cheat != nullptr)
+            cheat->setRendererEnabledRecursive(false);
+        isGo = 2;
+        turn = 2;
+    });
+    registerHandler("Recv_GoMain",
+                    [this](const std::string&) { world().loadScene("Scene_MainMenu"); });
+    registerHandler("Recv_Exit", [](const std::string&) {
+        // Unlike the back key, every press asks again.
+        if (bInGameCallExit)
+            return;
+        if (AndroidManager* bridge = AndroidManager::get_Instance())
+            bridge->call("showDilog", {"", "", "2"});
+    });
+}
+
+void GameManager::findSceneObjects() {
+    engine::World& w = world();
+    auto find = [&w](const std::string& name) { return w.find(name); };
+    _GAMEOBJECT = find("GameObject");
+    cardInit = gameObject().getComponent<CardInit>();
+    gainCardManager = gameObject().getComponent<GainCardManager>();
+    popUpManager = gameObject().getComponent<PopUpManager>();
+    cheat = find("PopUpCheating");
+    popupBack = find("PopUpBackground");
+    showGodori = find("Show_Godori");
+    showChungdan = find("Show_Chungdan");
+    showChodan = find("Show_Chodan");
+    showHongdan = find("Show_Hongdan");
+    showBomb = find("Show_Bomb");
+    showHundle = find("Show_Hundle");
+    showGetPi = find("Show_GetPi");
+    showSsul = find("show_ssul");
+    showDdadak = find("show_ddadak");
+    showJjock = find("show_jjock");
+    showBbuck = find("show_bbuck");
+    showStop = find("Show_Stop");
+    showWait = find("Show_wait");
+    showThreeBbuck = find("Show_ThreeBbuck");
+    showSelfbbuck = find("Show_SelfBbuck");
+    showGwang = {find("Show_3Gwang"), find("Show_4Gwang"), find("Show_5Gwang")};
+    showGo = find("Show_Go");
+    for (int i = 0; i < 9; ++i) {
+        idc_npc_go[static_cast<std::size_t>(i)] = find("idc_npc_go_" + std::to_string(i));
+        idc_player_go[static_cast<std::size_t>(i)] = find("idc_player_go_" + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        idc_npc_chungdan[i] = find("idc_npc_chungdan_" + n);
+        idc_npc_hongdan[i] = find("idc_npc_hongdan_" + n);
+        idc_npc_chodan[i] = find("idc_npc_chodan_" + n);
+        idc_npc_godori[i] = find("idc_npc_godori_" + n);
+        idc_player_chungdan[i] = find("idc_player_chungdan_" + n);
+        idc_player_hongdan[i] = find("idc_player_hongdan_" + n);
+        idc_player_chodan[i] = find("idc_player_chodan_" + n);
+        idc_player_godori[i] = find("idc_player_godori_" + n);
+    }
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::string slot = std::to_string(i + 1);
+        safeFlag[i] = find(slot + "_safe");
+        enableFlag[i] = find(slot + "_enable");
+        bombFlag[i] = find(slot + "_bomb");
+    }
+    floor_001 = find("floor_001");
+    floor_002 = find("floor_002");
+    floor_003 = find("floor_003");
+    floor_004 = find("floor_004");
+    floor_free = find("floor_free");
+    textNpcScore = find("textNpcScore");
+    textPlayerScore = find("textPlayerScore");
+    textNpcMoney = find("textNpcMoney");
+    textPlayerMoney = find("textPlayerMoney");
+    textStopScore = find("textStopScore");
+    textNpcCountPi = find("textNpcCountPi");
+    textPlayerCountPi = find("textPlayerCountPi");
+    textPlayerCountGwang = find("textPlayerCountGwang");
+    textNpcCountGwang = find("textNpcCountGwang");
+    textNpcCountFive = find("textNpcCountFive");
+    textPlayerCountFive = find("textPlayerCountFive");
+    textNpcCountTen = find("textNpcCountTen");
+    textPlayerCountTen = find("textPlayerCountTen");
+    textScoreBae = find("textScoreBae");
+    textPanMoney = find("textPanMoney");
+    textGoCount = find("textGoCount");
+    itemTime = find("itemTime");
+}
+
+engine::GameObject* GameManager::cardObject(const Card& card) const {
+    return world().find(card.fileName + "(Clone)");
+}
+
+int GameManager::preference(const char* key) const {
+    const engine::PreferenceStore* prefs = world().services().prefs;
+    return prefs != nullptr ? prefs->getInt(key) : 0;
+}
+
+// --- the per-frame input handling ------------------------------------------------------
+
+void GameManager::update() {
+    handleBackKey();
+    dispatchTurn();
+    handleCardTouch();
+}
+
+void GameManager::handleBackKey() {
+    if (!world().input().backPressed || bInGameCallExit)
+        return;
+    bInGameCallExit = true;
+    engine::logLine("Call In Game Exit Msg...");
+    if (AndroidManager* bridge = AndroidManager::get_Instance())
+        bridge->call("showDilog", {"", "", "2"});
+}
+
+void GameManager::dispatchTurn() {
+    const bool dealt = CardInit::bCompleteAni;
+    if (turn == 1 && turn_ing == 0 && dealt) {
+        if (showWait != nullptr)
+            showWait->setRendererEnabled(true);
+        inpcBomb = 0;
+        turn_ing = 1;
+        startRoutine(turnPC());
+    } else if (turn == 2 && turn_ing == 0 && dealt) {
+        if (showWait != nullptr)
+            showWait->setRendererEnabled(false);
+        turn_ing = 2;
+        iplayerBomb = 0;
+        touchOn = true;
+        if (cheat != nullptr) {
+            cheat->setRendererEnabledRecursive(false);
+            cheat->setColliderEnabled(false);
+        }
+        startRoutine(turnUser());
+    } else if (turn == 3) {
+        handleChoiceTap();
+    }
+}
+
+void GameManager::handleChoiceTap() {
+    if (cheat != nullptr) {
+        cheat->setRendererEnabledRecursive(false);
+        cheat->setColliderEnabled(false);
+    }
+    const engine::InputState& in = world().input();
+    if (!in.pointerHeld || !in.pointerDown)
+        return;
+    auto hit = world().raycast(in.pointerScreen);
+    if (!hit)
+        return;
+    hitname = hit->tag;
+    if (hitname != "select_1" && hitname != "select_2")
+        return;
+    hit->object->setRendererEnabled(false);
+    chooseNum = hitname == "select_1" ? 0 : 1;
+    turn = 2;
+}
+
+void GameManager::handleCardTouch() {
+    const engine::InputState& in = world().input();
+    if (!in.pointerHeld || !in.pointerDown || turn != 2 || turn_ing != 2 || !touchOn)
+        return;
+    auto hit = world().raycast(in.pointerScreen);
+    if (!hit)
+        return;
+    hitname = hit->name;
+    if (hitname == "PopUpCheating") {
+        // Closing the look at the pile: its top card goes back behind its back.
+        if (itemCheat)
+            return;
+        itemCheat = true;
+        if (!pileCard->empty()) {
+            if (engine::GameObject* top = cardObject(pileCard->back())) {
+                top->setPosition(top->position() + engine::Vec3{0, 0, 0.25f});
+            }
+        }
+        if (cheat != nullptr) {
+            cheat->setRendererEnabledRecursive(false);
+            cheat->setColliderEnabled(false);
+        }
+        return;
+    }
+    if (hitname.find('-') == std::string::npos && hitname.find("bomb") == std::string::npos)
+        return;
+    // The player has chosen a card: the turn routine's play takes it from here.
+    touchOn = false;
+    playerTurnComplete = false;
+    npcTurnComplete = false;
+    if (cheat != nullptr) {
+        cheat->setRendererEnabledRecursive(false);
+        cheat->setColliderEnabled(false);
+    }
+    takeUndoSnapshot();
+}
+
+void GameManager::takeUndoSnapshot() {
+    // Copies, so that later play leaves the snapshot as it was.
+    timeFloorCard = *floorCard;
+    timeNpcCard = *npcCard;
+    timePlayerCard = *playerCard;
+    timePileCard = *pileCard;
+    timePlayerGainCard = playerGainCard;
+    timeNpcGainCard = npcGainCard;
+    if (cardInit != nullptr)
+        timeFloorArr = cardInit->GetFloorArray();
+    timeNpcScoreBoard = npcScoreBoard;
+    timePlayScoreBoard = playerScoreBoard;
+    timeNpcScore = npcScore;
+    timePlayerScore = playerScore;
+    timePlayerBbuckNum = playerBbuckNum;
+    timeNPCBbuckNum = npcBbuckNum;
+    timeDicServiceBackup = dicServiceBackup;
 }

@@ -1,0 +1,26 @@
+// The native side of the desktop game: the exit question is our own popup over the
+// current screen, and its answers reach "AndroidManager" as the phone's would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Services.h"
+
+/// The exit question on screen; its two buttons answer through it.
+class ExitQuestion : public engine::Behaviour {
+  public:
+    static constexpr const char* ObjectName = "ExitQuestion";
+    static constexpr const char* Resource = "popup/Pop_Exit";
+
+    /// Where the answer goes back to ("1" the main menu, "2" the game).
+    std::string position;
+
+    void awake() override;
+};
+
+class DesktopNativeSide final : public engine::NativeSide {
+  public:
+    void call(const std::string& method, const std::vector<std::string>& args) override;
+};

@@ -1,0 +1,145 @@
+#include "content/GameContent.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "bridge/AndroidManager.h"
+#include "bridge/DesktopNativeSide.h"
+#include "cards/CardInit.h"
+#include "content/SceneFile.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "match/AutoPlayer.h"
+#include "match/GameManager.h"
+#include "persistence/FileManager.h"
+#include "presentation/GainCardManager.h"
+#include "presentation/PopUpManager.h"
+#include "presentation/SoundSwitch.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+std::optional<json> readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return std::nullopt;
+    json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded())
+        return std::nullopt;
+    return doc;
+}
+
+/// Every "*.json" below a folder, keyed by its path without the extension.
+std::map<std::string, json> readFolder(const std::filesystem::path& dir) {
+    std::map<std::string, json> found;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        return found;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json")
+            continue;
+        std::string key =
+            std::filesystem::relative(it->path(), dir).replace_extension().generic_string();
+        if (auto doc = readJson(it->path())) {
+            found[key] = std::move(*doc);
+        } else {
+            engine::logLine("content: " + it->path().string() + " is not valid JSON; left out");
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    registry.add<GameManager>("GameManager");
+    registry.add<CardInit>("CardInit");
+    registry.add<GainCardManager>("GainCardManager");
+    registry.add<PopUpManager>("PopUpManager");
+    registry.add<SoundSwitch>("SoundSwitch");
+    registry.add<AndroidManager>("AndroidManager");
+    registry.add<FileManager>("FileManager");
+    registry.add<ExitQuestion>("ExitQuestion");
+    registry.add<AutoPlayer>("AutoPlayer");
+}
+
+std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
+                                             std::string& error) {
+    GameContent content;
+    content.assetDir_ = assetDir;
+    auto manifest = engine::ArtManifest::load(assetDir / "art" / "manifest.json", error);
+    if (!manifest)
+        return std::nullopt;
+    content.manifest_ = std::move(*manifest);
+    content.scenes_ = readFolder(assetDir / "scenes");
+    content.prefabs_ = readFolder(assetDir / "prefabs");
+    registerGameComponents(content.components_);
+    return content;
+}
+
+void GameContent::install(engine::World& world) const {
+    world.setManifest(&manifest_);
+    for (const auto& [name, doc] : scenes_) {
+        const json* objects = &doc;
+        world.registerScene(name, [this, objects](engine::World& w) {
+            buildObjects(w, objects->value("objects", json::array()), components_);
+        });
+    }
+    for (const auto& [path, doc] : prefabs_) {
+        const json* root = &doc;
+        world.registerResource(
+            path, [this, root](engine::World& w) { return buildObject(w, *root, components_); });
+    }
+}
+
+std::filesystem::path defaultAssetDir() {
+    if (const char* env = std::getenv("GOSTOP_ASSETS"); env != nullptr && *env != '\0')
+        return env;
+    std::error_code ec;
+    const std::filesystem::path built = GOSTOP_ASSET_DIR;
+    if (std::filesystem::is_directory(built, ec))
+        return built;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const auto& candidate : {self.parent_path() / ".." / "share" / "gostop" / "assets",
+                                      self.parent_path() / ".." / ".." / "assets"}) {
+            if (std::filesystem::is_directory(candidate, ec))
+                return candidate;
+        }
+    }
+    return built;
+}
+
+bool installGameContent(engine::World& world, const std::filesystem::path& assetDir,
+                        std::string& error) {
+    // Loaded once for the run: the content outlives every world.
+    static std::unique_ptr<GameContent> loaded;
+    if (!loaded || loaded->assetDir() != assetDir) {
+        auto content = GameContent::load(assetDir, error);
+        if (!content)
+            return false;
+        loaded = std::make_unique<GameContent>(std::move(*content));
+    }
+    loaded->install(world);
+    return true;
+}
+
+const char* firstScene() {
+    return "Scene_Main";
+}
+
+}  // namespace content
+
+namespace content {
+
+void installAutoplay(engine::World& world) {
+    engine::GameObject& player = world.createObject("AutoPlayer");
+    player.addComponent<AutoPlayer>();
+    world.markPersistent(player);
+}
+
+}  // namespace content

@@ -1,0 +1,121 @@
+#include "match/AutoPlayer.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+
+namespace {
+
+bool touchable(const engine::GameObject* o) {
+    return o != nullptr && o->activeInHierarchy() && o->rendererEnabled() && o->colliderEnabled();
+}
+
+}  // namespace
+
+void AutoPlayer::update() {
+    engine::World& w = world();
+    if (pointerDown_) {
+        releasePointer();
+        return;
+    }
+    if (w.time() + engine::TimeEpsilon < nextActionAt_)
+        return;
+    GameManager* gm = w.findComponent<GameManager>();
+    if (gm == nullptr) {
+        // Outside the table: the buttons that lead on.
+        touchFirstOf({"Btn_more", "Btn_confirm"});
+        return;
+    }
+    switch (GameManager::turn) {
+        case 2:
+            if (gm->turn_ing == 2 && gm->touchOn && gm->hitname.empty()) {
+                const std::string card = chooseHandCard(*gm);
+                if (!card.empty())
+                    touch(card);
+            }
+            break;
+        case 3: {
+            // Of two floor cards, the one worth more.
+            const engine::GameObject* one = w.find("CHOOSE_1");
+            const engine::GameObject* two = w.find("CHOOSE_2");
+            if (one == nullptr || two == nullptr)
+                break;
+            touch("CHOOSE_1");
+            break;
+        }
+        case 4: {
+            // Go only while it looks safe: cards left and the opponent far from seven.
+            const bool safe = gm->playerCard->size() >= 3 && gm->npcScore <= 3 &&
+                              GameManager::playerScoreBoard.goCount < 2;
+            touchFirstOf(safe ? std::initializer_list<const char*>{"Btn_Go", "Btn_Stop"}
+                              : std::initializer_list<const char*>{"Btn_Stop", "Btn_Go"});
+            break;
+        }
+        case 5:
+            touchFirstOf({"Btn_Stop", "Btn_Confirm", "Btn_Go"});
+            break;
+        case 6:
+            touchFirstOf({"Btn_GoPi", "Btn_Ten"});
+            break;
+        default:
+            touchFirstOf({"Btn_more", "Btn_confirm"});
+            break;
+    }
+}
+
+std::string AutoPlayer::chooseHandCard(const GameManager& gm) const {
+    const std::vector<Card>& hand = *gm.playerCard;
+    const std::vector<Card>& floor = *gm.floorCard;
+    if (hand.empty())
+        return {};
+    auto name = [](const Card& c) { return c.fileName + "(Clone)"; };
+    // A bonus card is always worth playing first.
+    for (const Card& c : hand) {
+        if (c.number == Card::BonusMonth)
+            return name(c);
+    }
+    // A pair that captures something valuable, the best first.
+    for (const int worth : {16, 8, 4, 3, 2, 1}) {
+        for (const Card& h : hand) {
+            for (const Card& f : floor) {
+                if (h.number == f.number && (h.values == worth || f.values == worth))
+                    return name(h);
+            }
+        }
+    }
+    // Nothing pairs: give away the least, keeping bomb cards for when nothing else is left.
+    const Card* cheapest = nullptr;
+    for (const Card& c : hand) {
+        if (c.values == -5)
+            continue;
+        if (cheapest == nullptr || c.values < cheapest->values)
+            cheapest = &c;
+    }
+    return name(cheapest != nullptr ? *cheapest : hand.front());
+}
+
+bool AutoPlayer::touch(const std::string& objectName) {
+    engine::World& w = world();
+    const engine::GameObject* o = w.find(objectName);
+    if (!touchable(o))
+        return false;
+    w.inputQueue().push(
+        {engine::InputEvent::Kind::PointerDown, w.worldToScreen(o->worldPosition())});
+    pointerDown_ = true;
+    nextActionAt_ = w.time() + pauseSec;
+    return true;
+}
+
+bool AutoPlayer::touchFirstOf(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        if (touch(n))
+            return true;
+    }
+    return false;
+}
+
+void AutoPlayer::releasePointer() {
+    engine::World& w = world();
+    w.inputQueue().push({engine::InputEvent::Kind::PointerUp, w.input().pointerScreen});
+    pointerDown_ = false;
+}

@@ -1,0 +1,31 @@
+// The built-in player of --autoplay and the simulation: it touches the screen for the
+// human through the same input path, choosing cards, answering every question and
+// pressing the buttons that lead on.
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Time.h"
+
+class GameManager;
+
+class AutoPlayer : public engine::Behaviour {
+  public:
+    /// Game seconds between two touches, so that a person can follow.
+    engine::Seconds pauseSec = 0.35;
+
+    void update() override;
+
+    /// The hand card it would play now (its object name), or an empty text.
+    [[nodiscard]] std::string chooseHandCard(const GameManager& gm) const;
+
+  private:
+    /// Touches an object that is shown and touchable; false when it is not.
+    bool touch(const std::string& objectName);
+    bool touchFirstOf(std::initializer_list<const char*> names);
+    void releasePointer();
+
+    engine::Seconds nextActionAt_ = 0;
+    bool pointerDown_ = false;
+};

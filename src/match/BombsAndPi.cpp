@@ -1,0 +1,186 @@
+// Bombs (three of a month laid on the fourth, two bomb cards in exchange), the shake
+// display, and pi taken from the other side with the flight of the taken card.
+#include <algorithm>
+#include <string>
+
+#include "cards/CardInit.h"
+#include "engine/GameObject.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+#include "presentation/SoundSwitch.h"
+
+namespace {
+
+constexpr int PlayerTakesPiSound = 15;
+constexpr int BombSound = 16;
+constexpr int NpcTakesPiSound = 36;
+
+void playSound(int code) {
+    if (SoundSwitch* sound = SoundSwitch::Instance())
+        sound->PlaySound(code);
+}
+
+int takerSound(int who) {
+    return who == 2 ? PlayerTakesPiSound : NpcTakesPiSound;
+}
+
+/// The first card of the list worth exactly `values`.
+std::vector<Card>::iterator firstWorth(std::vector<Card>& list, int values) {
+    return std::find_if(list.begin(), list.end(),
+                        [values](const Card& c) { return c.values == values; });
+}
+
+}  // namespace
+
+// --- bombs -----------------------------------------------------------------------------
+
+engine::Routine GameManager::playerBomb() {
+    co_await bomb(2);
+}
+
+engine::Routine GameManager::npcBomb() {
+    co_await bomb(1);
+}
+
+engine::Routine GameManager::bomb(int who) {
+    std::vector<Card>& hand = handOf(who);
+    const int currentBombCount = static_cast<int>(
+        std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }));
+
+    startRoutine(DrawShow(static_cast<int>(DrawType::BOMB), 0));
+    if (who == 2)
+        playVib();
+
+    // The three hand cards are laid on the fourth.
+    for (std::size_t i = 0; i + 1 < getCard.size(); ++i) {
+        const Card c = getCard[i];
+        co_await cardInit->checkFloorCard(c, 4);
+        floorCard->push_back(c);
+    }
+
+    // Two bomb cards come into the hand.
+    for (int i = currentBombCount; i <= currentBombCount + 1; ++i) {
+        hand.push_back(makeBombCard(who, i));
+        co_await engine::seconds(0.05);
+    }
+
+    cardInit->reDrawFloor();
+    playSound(BombSound);
+    co_await getPi(who);
+}
+
+Card GameManager::makeBombCard(int who, int index) {
+    engine::GameObject* o = world().instantiate("bomb");
+    if (o == nullptr)
+        o = &world().createObject("bomb(Clone)");
+    // A unique name: the time, the index, then the resource's own name.
+    const engine::LocalClock* clock = world().services().localClock;
+    const std::string time = clock != nullptr ? clock->timeText() : std::string("000000_000");
+    o->setName(time + "_" + std::to_string(index) + "_" + o->name());
+    o->setTag(who == 2 ? "Bomb_Player" : "Bomb_Npc");
+    o->setColliderEnabled(who == 2);
+    return Card(Card::BombMonth,
+                o->name().substr(0, o->name().size() - std::string("(Clone)").size()), -5);
+}
+
+// --- the shake -------------------------------------------------------------------------
+
+engine::Routine GameManager::DrawHundle(std::array<std::string, 3> pname) {
+    if (showHundle != nullptr)
+        showHundle->setRendererEnabled(true);
+    world().recordEvent("banner", "HUNDLE");
+    constexpr std::array<float, 3> turnDeg{27, 0, 340};
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::GameObject* o = world().instantiate(pname[i]);
+        if (o == nullptr)
+            continue;
+        o->setName(pname[i] + "_HUNDLE");
+        o->setTag("HDL");
+        o->transform().rotationDeg = turnDeg[i];
+        o->setScale(1.35f);
+        o->setPosition(hundleDeck[i]);
+        o->setColliderEnabled(false);
+    }
+    co_await engine::seconds(1);
+    for (engine::GameObject* o : world().findWithTag("HDL"))
+        world().destroy(*o);
+    if (showHundle != nullptr)
+        showHundle->setRendererEnabled(false);
+    co_await engine::seconds(0.2);
+}
+
+// --- taking pi -------------------------------------------------------------------------
+
+engine::Routine GameManager::getPi(int who) {
+    bCompleteDrawGetPi = false;
+    if (handOf(who).empty())
+        co_return;  // the last play takes nothing
+    const int victim = who == 2 ? 1 : 2;
+    std::vector<Card>& from = gainOf(victim);
+    auto taken = firstWorth(from, 1);
+    if (taken == from.end())
+        taken = firstWorth(from, 2);
+    if (taken == from.end())
+        taken = firstWorth(from, 3);
+    if (taken != from.end()) {
+        const Card card = *taken;
+        gainOf(who).push_back(card);
+        from.erase(taken);
+        playSound(takerSound(who));
+        co_await DrawGetPi(card.fileName, who);
+    }
+    co_await gainCardDraw(victim);
+    CountPi(1);
+    CountPi(2);
+}
+
+engine::Routine GameManager::getTwoPi(int who) {
+    bCompleteDrawGetPi = false;
+    if (handOf(who).empty())
+        co_return;
+    const int victim = who == 2 ? 1 : 2;
+    std::vector<Card>& from = gainOf(victim);
+    auto take = [&](std::vector<Card>::iterator at, bool withSound) {
+        const Card card = *at;
+        gainOf(who).push_back(card);
+        from.erase(at);
+        if (withSound)
+            playSound(takerSound(who));
+        return card.fileName;
+    };
+    const auto singles =
+        std::count_if(from.begin(), from.end(), [](const Card& c) { return c.values == 1; });
+    if (auto dbl = firstWorth(from, 2); dbl != from.end()) {
+        // One double pi.
+        co_await DrawGetPi(take(dbl, true), who);
+    } else if (singles >= 2) {
+        // Two single pi, one after the other.
+        co_await DrawGetPi(take(firstWorth(from, 1), true), who);
+        co_await DrawGetPi(take(firstWorth(from, 1), true), who);
+    } else if (auto triple = firstWorth(from, 3); triple != from.end()) {
+        co_await DrawGetPi(take(triple, false), who);
+    } else if (auto single = firstWorth(from, 1); single != from.end()) {
+        co_await DrawGetPi(take(single, true), who);
+    }
+    co_await gainCardDraw(victim);
+    CountPi(1);
+    CountPi(2);
+}
+
+engine::Routine GameManager::DrawGetPi(std::string fileName, int who) {
+    bCompleteDrawGetPi = false;
+    engine::GameObject* o = world().find(fileName + "(Clone)");
+    if (o == nullptr)
+        co_return;
+    const engine::Vec3 target =
+        who == 1 ? engine::Vec3{1.45f, 7.94f, 0} : engine::Vec3{1.45f, 1.8f, 0};
+    world().moveTo(*o,
+                   {.target = target,
+                    .duration = 0.5,
+                    .easing = engine::Easing::EaseOutExpo,
+                    .onComplete = [this] { CompleteDrawGetPi(); }},
+                   this);
+    while (!bCompleteDrawGetPi)
+        co_await engine::nextFrame();
+}

@@ -1,0 +1,303 @@
+// The start of a hand: the table dressed for the stage, both boards reset from the
+// save record, the money and the stake shown, then the deal up to the first turn.
+#include <string>
+
+#include "cards/CardInit.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+#include "persistence/FileManager.h"
+#include "presentation/PopUpManager.h"
+#include "presentation/SoundSwitch.h"
+#include "screens/MainMenu.h"
+#include "util/Util.h"
+
+namespace {
+
+constexpr int GameStartSound = 0;
+constexpr int FourOfAMonthSound = 30;
+
+/// The save record the hand is played from; the menus made sure it exists.
+DataEntry currentRecord() {
+    FileManager* files = FileManager::Instance();
+    if (files == nullptr || files->userdata.empty())
+        return makeNewRecord("");
+    return files->userdata.front();
+}
+
+void hide(engine::GameObject* o) {
+    if (o != nullptr)
+        o->setRendererEnabledRecursive(false);
+}
+
+void show(engine::GameObject* o) {
+    if (o != nullptr)
+        o->setRendererEnabledRecursive(true);
+}
+
+void setText(engine::GameObject* o, std::string text) {
+    if (o != nullptr)
+        o->setText(std::move(text));
+}
+
+}  // namespace
+
+// --- start-up --------------------------------------------------------------------------
+
+void GameManager::start() {
+    bInGameCallExit = false;
+    strMoneyLevel = "냥 ";
+
+    // The music stops for the hand; the volume follows the "Sound" preference.
+    if (SoundSwitch* sound = SoundSwitch::Instance()) {
+        sound->StopSound();
+        const int soundPref = preference("Sound");
+        if (soundPref == 0 || soundPref == 1)
+            sound->setVolume(static_cast<float>(soundPref));
+    }
+
+    dressTable();
+
+    dicServiceBackup.clear();
+    timeDicServiceBackup.clear();
+    playerBbuckNum.fill(0);
+    npcBbuckNum.fill(0);
+    timePlayerBbuckNum.fill(0);
+    timeNPCBbuckNum.fill(0);
+    hitname.clear();
+    aiPae.clear();
+
+    for (engine::GameObject* banner :
+         {showGodori, showChungdan, showChodan, showHongdan, showBomb, showHundle, showGetPi,
+          showSsul, showDdadak, showJjock, showBbuck, showStop, showWait, showThreeBbuck,
+          showSelfbbuck}) {
+        hide(banner);
+    }
+
+    completeFloor = false;
+    playerTurnComplete = false;
+    npcTurnComplete = false;
+    timeRollComplete = false;
+    itemCheat = true;
+
+    resetScoreBoards();
+    showMoneyTexts();
+    startRoutine(init());
+}
+
+void GameManager::dressTable() {
+    // The stage's table and card back; the free mode has its own.
+    const int stage = currentRecord().playTime;
+    engine::GameObject* table = floor_free;
+    std::string back = "Cover_Free";
+    if (!MainMenu::bNormalMode) {
+        const std::array<engine::GameObject*, 4> tables{floor_001, floor_002, floor_003, floor_004};
+        const int index = stage < 0 ? 0 : (stage > 3 ? 3 : stage);
+        table = tables[static_cast<std::size_t>(index)];
+        back = "Cover_" + std::to_string(index + 1);
+    }
+    if (table != nullptr) {
+        engine::GameObject& laid = world().clone(*table);
+        laid.setPosition({0.5f, 3.4f, 1});
+        laid.transform().rotationDeg = 0;  // a turn about the vertical axis shows the same picture
+        laid.setRendererEnabled(true);
+    }
+
+    cover = world().instantiate(back);
+    if (cover == nullptr)
+        cover = &world().createObject("cover");
+    cover->setPosition({0.5f, 4.89f, -0.2f});
+    for (std::size_t i = 0; i < npcCover.size(); ++i) {
+        engine::GameObject& c = world().clone(*cover);
+        c.setPosition(npcCoverPosition[i]);
+        c.setScale(0.7f);
+        c.setRendererEnabled(false);
+        c.setName("npcCover_" + std::to_string(i));
+        npcCover[i] = &c;
+    }
+    cover->setName("cover");
+}
+
+void GameManager::resetScoreBoards() {
+    const DataEntry record = currentRecord();
+    auto reset = [&record](ScoreBoard& board, std::int64_t money) {
+        const std::int32_t keptFinal = board.finalScore;
+        board = ScoreBoard{};
+        board.money = money;
+        board.pandon = record.pandon;
+        board.finalScore = keptFinal;
+    };
+    reset(playerScoreBoard, record.playerMoney);
+    reset(npcScoreBoard, record.npcMoney);
+}
+
+void GameManager::showMoneyTexts() {
+    setText(textNpcMoney, Util::moneyText(npcScoreBoard.money));
+    setText(textPlayerMoney, Util::moneyText(playerScoreBoard.money));
+    const std::string stake = std::to_string(npcScoreBoard.pandon);
+    if (pushCount >= 2) {
+        setText(textPanMoney,
+                "밀기" + std::to_string(pushCount) + "배 / 점" + stake + strMoneyLevel);
+    } else {
+        setText(textPanMoney, "점" + stake + strMoneyLevel);
+    }
+}
+
+// --- the deal sequence -----------------------------------------------------------------
+
+engine::Routine GameManager::init() {
+    if (popUpManager != nullptr)
+        popUpManager->destroyAll();
+    chongtongwin = 0;
+    win = 0;
+    isGo = -1;
+    turn_ing = 0;
+    chooseNum = -1;
+    npcScore = 0;
+    playerScore = 0;
+    turn = 0;
+    if (cardInit == nullptr)
+        co_return;  // a scene without its deck cannot deal
+
+    // Cards of an earlier deal go.
+    for (int month = 1; month <= 12; ++month) {
+        for (int index = 1; index <= 4; ++index) {
+            const std::string name =
+                std::to_string(month) + "-" + std::to_string(index) + "(Clone)";
+            if (engine::GameObject* old = world().find(name))
+                world().destroyImmediate(*old);
+        }
+    }
+    ownFloorCard.clear();
+    ownPlayerCard.clear();
+    ownNpcCard.clear();
+    ownPileCard.clear();
+    playerGainCard.clear();
+    npcGainCard.clear();
+
+    // Shuffle and deal; from now on the lists are the deck's own.
+    cardInit->stageInit();
+    floorCard = &cardInit->floorCard;
+    npcCard = &cardInit->npcCard;
+    playerCard = &cardInit->playerCard;
+    pileCard = &cardInit->pileCard;
+    for (const Card& c : *floorCard)
+        cardInit->addfloorCard(c);
+    co_await engine::seconds(0.3);
+
+    // The deal animations, one after the other.
+    if (SoundSwitch* sound = SoundSwitch::Instance())
+        sound->PlaySound(GameStartSound);
+    cardInit->drawFloor();
+    co_await CheckFloor();
+    cardInit->drawNpcDeck();
+    co_await CheckNpcInit();
+    for (engine::GameObject* c : npcCover)
+        show(c);
+    cardInit->drawPlayerDeck();
+    co_await CheckPlayerInit();
+    co_await engine::seconds(0.3);
+
+    // The real cards take the places of the flying backs.
+    for (engine::GameObject* back : world().findWithTag("Cover"))
+        world().destroy(*back);
+    cardInit->reDrawFloor();
+    reDrawUserCard();
+    hide(cover);
+    show(showWait);
+    if (whoFirst == 0)
+        whoFirst = 2;  // the first hand of a run is the player's lead
+    co_await engine::seconds(0.7);
+
+    // Bonus cards on the opening floor go to the leader.
+    RemoveService();
+    co_await engine::seconds(0.2);
+    if (whoFirst == 1 || whoFirst == 2)
+        co_await gainCardDraw(whoFirst);
+    co_await engine::seconds(0.3);
+    cardInit->reDrawFloor();
+    CountPi(whoFirst);
+    if (whoFirst == 1)
+        co_await engine::seconds(0.3);
+
+    // Four of a month at the deal: only the first finding is announced.
+    const int inPlayerHand = check4Card(1);
+    const int inNpcHand = check4Card(2);
+    const int onFloor = check4Card(3);
+    if (inPlayerHand == 0 && inNpcHand == 0 && onFloor == 0) {
+        turn = whoFirst;
+        co_return;
+    }
+    engine::GameObject* notice = world().find("noticeChongtong");
+    auto placeNotice = [&](engine::Vec3 at) {
+        if (notice == nullptr)
+            return;
+        notice->setPosition(at);
+        show(notice);
+    };
+    if (inPlayerHand > 0) {
+        placeNotice(posChongTong[0]);
+        announceFourOfAMonth(1, inPlayerHand);
+    } else if (inNpcHand > 0) {
+        placeNotice(posChongTong[1]);
+        announceFourOfAMonth(2, inNpcHand);
+    } else {
+        placeNotice(whoFirst == 1 ? posChongTong[1] : posChongTong[0]);
+        announceFourOfAMonth(3, onFloor);
+    }
+    co_await chooseChongTong();
+}
+
+void GameManager::announceFourOfAMonth(int finder, int month) {
+    if (SoundSwitch* sound = SoundSwitch::Instance())
+        sound->PlaySound(FourOfAMonthSound);
+    turn = 5;
+    chongtongwin = finder;
+    engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(2) : nullptr;
+
+    // The player's own four may be claimed or played on; the others are only confirmed.
+    const bool playersOwn = finder == 1;
+    auto button = [&](const char* name) -> engine::GameObject* {
+        if (popup != nullptr) {
+            if (engine::GameObject* b = popup->findChild(name))
+                return b;
+        }
+        return world().find(name);
+    };
+    auto switchButton = [](engine::GameObject* b, bool on) {
+        if (b == nullptr)
+            return;
+        b->setRendererEnabledRecursive(on);
+        b->setColliderEnabled(on);
+    };
+    switchButton(button("Btn_Confirm"), !playersOwn);
+    switchButton(button("Btn_Go"), playersOwn);
+    switchButton(button("Btn_Stop"), playersOwn);
+
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = std::to_string(month) + "-" + std::to_string(k);
+        engine::GameObject* shown = world().instantiate(name);
+        if (shown == nullptr)
+            continue;
+        shown->setName(name + "_CHO");
+        shown->setTag("Player");
+        shown->setScale(1.2f);
+        shown->setPosition(chongtongDeck[static_cast<std::size_t>(k - 1)]);
+        shown->setColliderEnabled(false);
+    }
+}
+
+engine::Routine GameManager::CheckFloor() {
+    while (!completeFloor)
+        co_await engine::nextFrame();
+}
+
+engine::Routine GameManager::CheckNpcInit() {
+    while (!CardInit::bCompleteNpc)
+        co_await engine::nextFrame();
+}
+
+engine::Routine GameManager::CheckPlayerInit() {
+    while (!CardInit::bCompleteAni)
+        co_await engine::nextFrame();
+}

@@ -1,0 +1,125 @@
+// The start of a hand on the real game scene: the deal's order and waits, the opening
+// bonus cards and the four-of-a-month announcement.
+#include "match/TableFixture.h"
+
+namespace {
+
+const std::vector<std::string> PlainPlayer{"1-1", "1-2", "2-1", "3-3",  "4-1",
+                                           "5-2", "8-1", "9-1", "11-2", "12-4"};
+const std::vector<std::string> PlainNpc{"1-3", "2-2", "3-1", "4-2",  "5-1",
+                                        "6-1", "7-1", "8-2", "10-1", "11-1"};
+const std::vector<std::string> PlainFloor{"1-4", "2-3", "3-2", "4-3", "5-3", "6-2", "7-2", "9-2"};
+
+TEST_F(GameTableTest, TheDealRunsInOrderWithItsWaitsAndHandsTheFirstTurnToTheLeader) {
+    boot();
+    double dealtAt = -1;
+    ASSERT_TRUE(hw->runUntil([&] { return GameManager::turn != 0; }, 20));
+    dealtAt = hw->world().time();
+    EXPECT_EQ(GameManager::turn, 2) << "the first hand of a run is the player's";
+    EXPECT_EQ(GameManager::whoFirst, 2);
+    EXPECT_TRUE(CardInit::bCompleteAni);
+    EXPECT_TRUE(hw->world().findWithTag("Cover").empty()) << "the flying backs are gone";
+
+    // The start sound after 0.3 s, then one deal sound for the floor, the opponent and
+    // the player, each after the one before has landed.
+    const auto sounds = events("sound");
+    ASSERT_GE(sounds.size(), 4u);
+    EXPECT_EQ(sounds[0].value, 0);
+    EXPECT_NEAR(sounds[0].t, 0.3, 0.02);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(sounds[static_cast<std::size_t>(i)].value, 39);
+    EXPECT_NEAR(sounds[2].t - sounds[1].t, 1.06, 0.04) << "the opponent's cards wait for the floor";
+    EXPECT_NEAR(sounds[3].t - sounds[2].t, 1.01, 0.04)
+        << "the player's cards wait for the opponent's";
+    // Then 0.3 + 0.7 + 0.2 + 0.2 + 0.3 s of pauses before the first turn.
+    EXPECT_NEAR(dealtAt - sounds[3].t, 1.01 + 1.7, 0.1);
+
+    // The table as a player sees it.
+    for (std::size_t i = 0; i < 10; ++i) {
+        const auto* o = gm().cardObject((*gm().playerCard)[i]);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->position(), playerDeck[i]);
+        EXPECT_TRUE(o->colliderEnabled()) << "hand cards can be touched";
+        EXPECT_TRUE(gm().npcCover[i]->rendererEnabled());
+    }
+    EXPECT_EQ(cards().floorGrid().cardCount(), 8);
+    EXPECT_EQ(hw->world().find("textPlayerMoney")->text(), "2,000냥 ");
+    EXPECT_EQ(hw->world().find("textPanMoney")->text(), "점10냥 ");
+}
+
+TEST_F(GameTableTest, AnOpeningBonusCardGoesToTheLeaderAndAReplacementBonusCardToo) {
+    std::vector<std::string> floor = PlainFloor;
+    floor[7] = "13-1";
+    // The pile's top card replaces it and is itself a bonus card; the next one is a 4.
+    stack(PlainPlayer, PlainNpc, floor, {"4-4", "13-2"});
+    boot();
+    ASSERT_TRUE(dealt());
+    EXPECT_EQ(names(gm().playerGainCard), (std::vector<std::string>{"13-1", "13-2"}));
+    EXPECT_EQ(gm().floorCard->size(), 8u);
+    EXPECT_EQ(gm().pileCard->size(), 20u);
+    EXPECT_EQ(gm().floorCard->back().fileName, "4-4");
+    // The 4 stacks in the row of the 4 already on the floor.
+    bool stacked = false;
+    for (int r = 0; r < FloorGrid::Rows; ++r) {
+        stacked = stacked || (cards().floorGrid().at(r, 0).number == 4 &&
+                              cards().floorGrid().at(r, 1).fileName == "4-4");
+    }
+    EXPECT_TRUE(stacked) << cards().floorCardStatus();
+    EXPECT_EQ(GameManager::playerScoreBoard.piCount, 5);
+}
+
+struct FourOfAMonthCase {
+    const char* what;
+    std::vector<std::string> player, npc, floor;
+    int finder;
+    bool goAndStop;  // the player's own four can be claimed or played on
+};
+
+class FourOfAMonthTest : public GameTableTest,
+                         public ::testing::WithParamInterface<FourOfAMonthCase> {};
+
+TEST_P(FourOfAMonthTest, OnlyTheFirstFindingIsAnnouncedWithItsButtons) {
+    const FourOfAMonthCase& c = GetParam();
+    stack(c.player, c.npc, c.floor);
+    boot();
+    ASSERT_TRUE(dealt());
+    EXPECT_EQ(GameManager::turn, 5) << c.what;
+    EXPECT_EQ(gm().chongtongwin, c.finder);
+    const auto popups = events("popup");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].value, 2);
+    auto shown = [this](const char* name) {
+        const auto* o = hw->world().find(name);
+        return o != nullptr && o->rendererEnabled() && o->colliderEnabled();
+    };
+    EXPECT_EQ(shown("Btn_Go"), c.goAndStop);
+    EXPECT_EQ(shown("Btn_Stop"), c.goAndStop);
+    EXPECT_EQ(shown("Btn_Confirm"), !c.goAndStop);
+    EXPECT_EQ(hw->world().findWithTag("Player").size(), 5u) << "the popup and the four cards";
+    EXPECT_EQ(events("sound").back().value, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finders, FourOfAMonthTest,
+    ::testing::Values(
+        FourOfAMonthCase{"the player's hand, though the opponent holds four too",
+                         {"7-1", "7-2", "7-3", "7-4", "1-1", "1-2", "2-1", "4-1", "5-2", "8-1"},
+                         {"3-1", "3-2", "3-3", "3-4", "2-2", "4-2", "5-1", "6-1", "8-2", "10-1"},
+                         {"1-4", "2-3", "4-3", "5-3", "6-2", "9-2", "10-2", "11-1"},
+                         1,
+                         true},
+        FourOfAMonthCase{"the opponent's hand",
+                         PlainPlayer,
+                         {"6-1", "6-2", "6-3", "6-4", "2-2", "3-1", "4-2", "7-1", "8-2", "10-1"},
+                         {"1-4", "2-3", "3-2", "4-3", "5-3", "7-2", "9-2", "10-2"},
+                         2,
+                         false},
+        FourOfAMonthCase{"the floor",
+                         {"1-1", "1-2", "2-1", "3-3", "4-1", "5-2", "8-1", "9-1", "11-2", "12-4"},
+                         {"1-3", "2-2", "3-1", "4-2", "5-1", "6-1", "7-1", "8-2", "11-1", "6-2"},
+                         {"10-1", "10-2", "10-3", "10-4", "2-3", "3-2", "4-3", "9-2"},
+                         3,
+                         false}),
+    [](const auto& info) { return std::to_string(info.param.finder); });
+
+}  // namespace
