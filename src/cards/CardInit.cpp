@@ -18,11 +18,6 @@ constexpr int DealSound = 39;       // PaeDivPlayer
 constexpr int LandOnCardSound = 2;  // getCard
 constexpr int HitFloorSound = 22;   // CardHitFloor
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 // Offsets of a card laid on a stack, by column: a hand card and a pile card come to rest
 // at different depths, so that a flipped card lies in front of the played one.
 constexpr std::array<Vec3, 4> HandStackOffset{
@@ -245,7 +240,7 @@ void CardInit::reDrawPileDeck() {
 void CardInit::flyBacks(int count, Vec3 start, float scale, const Vec3* targets,
                         engine::Seconds tweenTime, engine::Seconds delayStep, engine::Easing easing,
                         void (CardInit::*onLastArrived)()) {
-    playSound(DealSound);
+    SoundSwitch::play(DealSound);
     engine::GameObject* cover = world().find("cover");
     if (cover == nullptr) {
         // Nothing to fly: the deal still completes.
@@ -355,7 +350,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     if (cell->column == 0) {
         // A new month opens a row: the card slides into the empty slot.
         co_await DrawPick(w, turn);
-        playSound(HitFloorSound);
+        SoundSwitch::play(HitFloorSound);
         world().moveTo(*o,
                        {.target = floorDeck[row],
                         .duration = LandingTweenTime,
@@ -383,7 +378,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     co_await engine::seconds(LandingTweenTime);
 
     // The landing effect.
-    playSound(LandOnCardSound);
+    SoundSwitch::play(LandOnCardSound);
     if (beat != nullptr) {
         beat->setRendererEnabled(true);
         beat->setPosition(floorDeck[row]);

@@ -115,7 +115,8 @@ class GameObject {
     void clearSprite() { sprite_.reset(); }
     /// Tints the sprite (white leaves it as drawn; alpha fades it).
     void setTint(Color tint) {
-        if (sprite_) sprite_->tint = tint;
+        if (sprite_)
+            sprite_->tint = tint;
     }
     [[nodiscard]] std::optional<TextMesh>& textMesh() { return text_; }
     [[nodiscard]] const std::optional<TextMesh>& textMesh() const { return text_; }

@@ -28,7 +28,7 @@ void AutoPlayer::update() {
     }
     switch (GameManager::turn) {
         case 2:
-            if (gm->turn_ing == 2 && gm->touchOn && gm->hitname.empty()) {
+            if (gm->turn_ing == 2 && gm->touchOn) {
                 const std::string card = chooseHandCard(*gm);
                 if (!card.empty())
                     touch(card);

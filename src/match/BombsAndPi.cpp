@@ -16,11 +16,6 @@ constexpr int PlayerTakesPiSound = 15;
 constexpr int BombSound = 16;
 constexpr int NpcTakesPiSound = 36;
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 int takerSound(int who) {
     return who == 2 ? PlayerTakesPiSound : NpcTakesPiSound;
 }
@@ -66,7 +61,7 @@ engine::Routine GameManager::bomb(int who) {
     }
 
     cardInit->reDrawFloor();
-    playSound(BombSound);
+    SoundSwitch::play(BombSound);
     co_await getPi(who);
 }
 
@@ -127,7 +122,7 @@ engine::Routine GameManager::getPi(int who) {
         const Card card = *taken;
         gainOf(who).push_back(card);
         from.erase(taken);
-        playSound(takerSound(who));
+        SoundSwitch::play(takerSound(who));
         co_await DrawGetPi(card.fileName, who);
     }
     co_await gainCardDraw(victim);
@@ -146,22 +141,27 @@ engine::Routine GameManager::getTwoPi(int who) {
         gainOf(who).push_back(card);
         from.erase(at);
         if (withSound)
-            playSound(takerSound(who));
+            SoundSwitch::play(takerSound(who));
         return card.fileName;
     };
     const auto singles =
         std::count_if(from.begin(), from.end(), [](const Card& c) { return c.values == 1; });
     if (auto dbl = firstWorth(from, 2); dbl != from.end()) {
         // One double pi.
-        co_await DrawGetPi(take(dbl, true), who);
+        const std::string name = take(dbl, true);
+        co_await DrawGetPi(name, who);
     } else if (singles >= 2) {
         // Two single pi, one after the other.
-        co_await DrawGetPi(take(firstWorth(from, 1), true), who);
-        co_await DrawGetPi(take(firstWorth(from, 1), true), who);
+        const std::string first = take(firstWorth(from, 1), true);
+        co_await DrawGetPi(first, who);
+        const std::string second = take(firstWorth(from, 1), true);
+        co_await DrawGetPi(second, who);
     } else if (auto triple = firstWorth(from, 3); triple != from.end()) {
-        co_await DrawGetPi(take(triple, false), who);
+        const std::string name = take(triple, false);
+        co_await DrawGetPi(name, who);
     } else if (auto single = firstWorth(from, 1); single != from.end()) {
-        co_await DrawGetPi(take(single, true), who);
+        const std::string name = take(single, true);
+        co_await DrawGetPi(name, who);
     }
     co_await gainCardDraw(victim);
     CountPi(1);

@@ -74,6 +74,8 @@ class GameManager : public engine::Behaviour {
     // --- turns (TurnLoop.cpp) ---
     Routine turnUser();
     Routine turnPC();
+    /// The second half of a side's turn: the flip, the captures and the sweep.
+    Routine flipAndCapture(int who);
     /// Lays out the player's hand and its markers.
     void reDrawUserCard();
     /// Lays out the opponent's hand.

@@ -186,8 +186,7 @@ engine::Routine GameManager::init() {
     co_await engine::seconds(0.3);
 
     // The deal animations, one after the other.
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(GameStartSound);
+    SoundSwitch::play(GameStartSound);
     cardInit->drawFloor();
     co_await CheckFloor();
     cardInit->drawNpcDeck();
@@ -249,8 +248,7 @@ engine::Routine GameManager::init() {
 }
 
 void GameManager::announceFourOfAMonth(int finder, int month) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(FourOfAMonthSound);
+    SoundSwitch::play(FourOfAMonthSound);
     turn = 5;
     chongtongwin = finder;
     engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(2) : nullptr;

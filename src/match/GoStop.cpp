@@ -14,11 +14,6 @@ namespace {
 constexpr int StopSound = 12;
 constexpr int GoStopScore = 7;
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 void show(engine::GameObject* o, bool on) {
     if (o != nullptr)
         o->setRendererEnabledRecursive(on);
@@ -54,7 +49,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         calcMoney();
         if (!cardsLeft) {
             // The last card stops by itself.
-            playSound(StopSound);
+            SoundSwitch::play(StopSound);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             co_await endHand(2);
             co_return;
@@ -70,7 +65,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         show(textStopScore, false);
         show(textScoreBae, false);
         if (isGo != 1) {
-            playSound(StopSound);
+            SoundSwitch::play(StopSound);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             co_await endHand(2);
             co_return;
@@ -112,7 +107,7 @@ engine::Routine GameManager::endOfNpcTurn() {
             ShowIndicator(1, 0, n);
             co_await engine::seconds(0.2);
         } else {
-            playSound(StopSound);
+            SoundSwitch::play(StopSound);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             if (cardsLeft)
                 calcMoney();

@@ -18,11 +18,6 @@ constexpr int JjockSound = 14;
 constexpr int CardGainSound = 37;
 constexpr int ThreeBbuckSound = 38;
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 bool isBonus(const Card& c) {
     return c.fileName.rfind("13", 0) == 0;
 }
@@ -53,7 +48,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             } else if (speed == 2) {
                 co_await engine::seconds(0.1);
             }
-            playSound(LandOnCardSound);
+            SoundSwitch::play(LandOnCardSound);
             // The bonus card rests beside the play.
             const bool first = serviceCount == 0;
             engine::Vec3 at;
@@ -109,7 +104,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
                 dropFlippedFromPending();  // it stays on the floor
             } else {
                 // The flipped card pairs with the played card that found nothing: jjock.
-                playSound(JjockSound);
+                SoundSwitch::play(JjockSound);
                 co_await DrawShow(banner(DrawType::JJOCK), 0);
                 getCard.push_back(hitCard);
                 co_await getPi(who);
@@ -196,7 +191,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
     }
 
     // A stack of three stays on the floor and nothing is captured this turn.
-    playSound(BbuckSound);
+    SoundSwitch::play(BbuckSound);
     co_await DrawShow(banner(DrawType::BBUCK), 0);
     getCard.clear();
     ScoreBoard& board = boardOf(who);
@@ -206,7 +201,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
 
     if (board.bbuckCount == 3) {
         // The third bbuck wins the hand at once, for seven points.
-        playSound(ThreeBbuckSound);
+        SoundSwitch::play(ThreeBbuckSound);
         co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
         board.goCount = 0;
         board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
@@ -239,7 +234,7 @@ int GameManager::RemoveService() {
         auto bonus = std::find_if(floorCard->begin(), floorCard->end(), isBonus);
         if (bonus == floorCard->end())
             return 0;
-        playSound(CardGainSound);
+        SoundSwitch::play(CardGainSound);
         if (whoFirst != 1 && whoFirst != 2)
             return 0;
         // The leader takes it; the pile's top card takes its place.

@@ -15,11 +15,6 @@ namespace {
 constexpr int CardGainSound = 37;
 constexpr int ShakeSound = 23;
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 bool isBonus(const Card& c) {
     return c.fileName.rfind("13", 0) == 0;
 }
@@ -167,8 +162,12 @@ engine::Routine GameManager::playHandCard(int who) {
         ++boardOf(who).hundleCount;
         if (who == 2)
             playVib();
-        playSound(ShakeSound);
-        co_await DrawHundle({getCard[0].fileName, getCard[1].fileName, getCard[2].fileName});
+        SoundSwitch::play(ShakeSound);
+        // A named array: a braced temporary handed to a routine inside co_await is
+        // destroyed twice by g++ 12.
+        const std::array<std::string, 3> shaken{getCard[0].fileName, getCard[1].fileName,
+                                                getCard[2].fileName};
+        co_await DrawHundle(shaken);
     }
 
     // An ordinary play: the card alone is pending.
@@ -229,7 +228,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     }
     if (who == 2) {
         reDrawUserCard();
-        playSound(CardGainSound);
+        SoundSwitch::play(CardGainSound);
         co_await gainCardDraw(2);
         co_await getPi(2);
         co_await gainCardDraw(2);
@@ -244,11 +243,11 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     } else {
         reDrawNpcCard();
         co_await engine::seconds(0.1);
-        playSound(CardGainSound);
+        SoundSwitch::play(CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.1);
         co_await getPi(1);
-        playSound(CardGainSound);
+        SoundSwitch::play(CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.4);
         chooseNum = -1;

@@ -13,11 +13,6 @@ constexpr int PlayerTurnSound = 3;
 constexpr int SweepSound = 17;
 constexpr int CardGainSound = 37;
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 }  // namespace
 
 engine::Seconds GameManager::gameSpeedWaitA() const {
@@ -46,7 +41,7 @@ engine::Seconds GameManager::gameSpeedWaitB() const {
 
 engine::Routine GameManager::turnUser() {
     co_await checkSafe();
-    playSound(PlayerTurnSound);
+    SoundSwitch::play(PlayerTurnSound);
     co_await engine::seconds(0.7);
 
     // The player's card.
@@ -65,33 +60,9 @@ engine::Routine GameManager::turnUser() {
     if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
         co_await engine::seconds(a);
 
-    // The pile's card.
-    if (iplayerBomb >= -4) {
-        co_await ioHit(0);
-    } else if (iplayerBomb == -5) {
-        co_await ioHit(1);
-    }
+    co_await flipAndCapture(2);
     if (win != 0)
         co_return;  // a third bbuck ended the hand
-
-    // The captures go to the player's side.
-    const int n = removeCard();
-    if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
-        co_await engine::seconds(b);
-    if (n > 0)
-        playSound(CardGainSound);
-    const int k = cardInit->reDrawFloor();
-    co_await gainCardDraw(2);
-
-    // A swept floor takes a pi, but not with the last card.
-    if (!playerCard->empty() && k == 0) {
-        playSound(SweepSound);
-        co_await DrawShow(static_cast<int>(DrawType::SSUL), 0);
-        co_await getPi(2);
-        co_await gainCardDraw(2);
-        CountPi(2);
-    }
-
     co_await calcScore();
     co_await endOfPlayerTurn();
 }
@@ -104,32 +75,41 @@ engine::Routine GameManager::turnPC() {
     if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
         co_await engine::seconds(a);
 
-    if (inpcBomb >= -4) {
+    co_await flipAndCapture(1);
+    if (win != 0)
+        co_return;
+    co_await calcScore();
+    co_await endOfNpcTurn();
+}
+
+engine::Routine GameManager::flipAndCapture(int who) {
+    // The pile's card: with a played card, or alone after a bomb card.
+    const int playCode = who == 2 ? iplayerBomb : inpcBomb;
+    if (playCode >= -4) {
         co_await ioHit(0);
-    } else if (inpcBomb == -5) {
+    } else if (playCode == -5) {
         co_await ioHit(1);
     }
     if (win != 0)
         co_return;
 
+    // The captures go to the side.
     const int n = removeCard();
     if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
         co_await engine::seconds(b);
     if (n > 0)
-        playSound(CardGainSound);
+        SoundSwitch::play(CardGainSound);
     const int k = cardInit->reDrawFloor();
-    co_await gainCardDraw(1);
+    co_await gainCardDraw(who);
 
-    if (!npcCard->empty() && k == 0) {
-        playSound(SweepSound);
+    // A swept floor takes a pi, but not with the side's last card.
+    if (!handOf(who).empty() && k == 0) {
+        SoundSwitch::play(SweepSound);
         co_await DrawShow(static_cast<int>(DrawType::SSUL), 0);
-        co_await getPi(1);
-        co_await gainCardDraw(1);
-        CountPi(1);
+        co_await getPi(who);
+        co_await gainCardDraw(who);
+        CountPi(who);
     }
-
-    co_await calcScore();
-    co_await endOfNpcTurn();
 }
 
 void GameManager::reDrawUserCard() {

@@ -17,6 +17,11 @@ class SoundSwitch : public engine::Singleton<SoundSwitch> {
     /// Plays the effect of that number once, over whatever is playing. Unknown numbers
     /// play nothing.
     void PlaySound(int code);
+    /// `PlaySound` on the live instance, when there is one.
+    static void play(int code) {
+        if (SoundSwitch* sound = Instance())
+            sound->PlaySound(code);
+    }
     /// Stops the audio source: the music.
     void StopSound();
     /// Starts the background music.

@@ -9,11 +9,6 @@
 
 namespace {
 
-void playSound(int code) {
-    if (SoundSwitch* sound = SoundSwitch::Instance())
-        sound->PlaySound(code);
-}
-
 bool isIn(int month, std::initializer_list<int> months) {
     for (int m : months) {
         if (m == month)
@@ -62,14 +57,14 @@ engine::Routine GameManager::calcScore() {
         int score = 0;
         if (gwang == 3) {
             if (board.gwangCount <= 2) {
-                playSound(32);
+                SoundSwitch::play(32);
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 3);
             }
             score = rainGwang ? 2 : 3;
         } else if (gwang == 4) {
             score = 4;
             if (board.gwangCount <= 3) {
-                playSound(33);
+                SoundSwitch::play(33);
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 4);
             }
         } else if (gwang >= 5) {
@@ -78,7 +73,7 @@ engine::Routine GameManager::calcScore() {
                 if (side == 2)
                     playVib();
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 5);
-                playSound(34);
+                SoundSwitch::play(34);
             }
         }
 
@@ -136,7 +131,7 @@ engine::Routine GameManager::calcScore() {
                 continue;
             score += sets[k].points;
             if (!(board.*sets[k].flag)) {
-                playSound(sets[k].sound);
+                SoundSwitch::play(sets[k].sound);
                 co_await DrawShow(static_cast<int>(sets[k].bannerType), 0);
                 board.*sets[k].flag = true;
             }

@@ -1,0 +1,35 @@
+// Whole hands played by the built-in player against the opponent, headless: every deal
+// must reach its end, with every card accounted for.
+#include "content/GameContent.h"
+#include "match/TableFixture.h"
+
+namespace {
+
+TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
+    for (std::uint64_t s = 1; s <= 12; ++s) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        TearDown();
+        seed = s;
+        SetUp();
+        content::installAutoplay(hw->world());
+        boot();
+        ASSERT_TRUE(hw->runUntil([] { return GameManager::win != 0; }, 900))
+            << "stalled at " << hw->world().time() << "s, turn " << GameManager::turn << " turn_ing " << gm().turn_ing << " touchOn " << gm().touchOn << " hitname " << gm().hitname << " with " << gm().playerCard->size()
+            << " cards in hand";
+        EXPECT_EQ(GameManager::turn, 0);
+        // The four-of-a-month and three-bbuck ends leave cards in play; the others do not.
+        std::size_t total = gm().playerCard->size() + gm().npcCard->size() +
+                            gm().floorCard->size() + gm().pileCard->size() +
+                            gm().playerGainCard.size() + gm().npcGainCard.size() +
+                            gm().dicServiceBackup.size();
+        for (const auto* hand : {gm().playerCard, gm().npcCard}) {
+            for (const Card& c : *hand)
+                total -= c.values == -5 ? 1 : 0;  // bomb cards are no deck cards
+        }
+        EXPECT_GE(total, 50u);
+        EXPECT_FALSE(events("popup").empty()) << "the result popup closes the hand";
+        EXPECT_EQ(events("popup").back().value, 5);
+    }
+}
+
+}  // namespace
