@@ -1,7 +1,95 @@
-// The game's entry point.
+// The game's entry point: reads the command line, opens the desktop, installs the
+// content into a world and runs the frame loop until the player quits.
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("gostop: the window is not built yet");
-    return 0;
+#include "app/AssetDirectory.h"
+#include "app/Options.h"
+#include "content/GameContent.h"
+#include "engine/DataDirectory.h"
+#include "engine/FilePreferenceStore.h"
+#include "engine/LocalTime.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "platform/sdl/DesktopPlatform.h"
+#include "platform/sdl/FrameLoop.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+int fail(int status, const std::string& why) {
+    std::fprintf(stderr, "error: %s\n", why.c_str());
+    return status;
+}
+
+int run(const app::Options& options) {
+    engine::Random::setRunSeed(options.seed);
+
+    // The folders: data (made when missing), assets, screenshots.
+    std::string error;
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
+    if (!engine::ensureDirectory(dataDir, error))
+        return fail(ExitFailure, error);
+    std::filesystem::path assetDir = options.assetDir;
+    if (assetDir.empty()) {
+        auto found = app::findAssetDirectory();
+        if (!found)
+            return fail(ExitFailure,
+                        "cannot find the game's assets (art/manifest.json); pass --asset-dir DIR");
+        assetDir = *found;
+    }
+    if (!options.screenshotDir.empty() && !engine::ensureDirectory(options.screenshotDir, error))
+        return fail(ExitFailure, error);
+
+    // The desktop, then the world it serves (which goes first).
+    platform::DesktopPlatform desktop;
+    platform::PlatformSettings settings;
+    settings.window.width = options.windowWidth;
+    settings.window.height = options.windowHeight;
+    settings.window.fullscreen = options.fullscreen;
+    settings.assetDir = assetDir;
+    if (!desktop.open(settings, error))
+        return fail(ExitUsage, error);
+    engine::FilePreferenceStore prefs(dataDir / "preferences.txt");
+    engine::SystemClock clock;
+    engine::World world(desktop.services(prefs, clock, dataDir));
+    const SDL_Point size = desktop.window().pixelSize();
+    world.setScreenSize(size.x, size.y);
+
+    if (!content::installGameContent(world, assetDir, error))
+        return fail(ExitFailure, error);
+    if (options.autoplay)
+        content::installAutoplay(world);
+    world.loadSceneNow(content::firstScene());
+
+    platform::FrameLoop loop(desktop, world,
+                             {.timeScale = options.timeScale,
+                              .quitAfterSec = options.quitAfterSec,
+                              .screenshotDir = options.screenshotDir,
+                              .screenshotEverySec = options.screenshotEverySec});
+    return loop.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const app::ParsedOptions parsed =
+        app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options)
+        return fail(ExitUsage, parsed.error);
+    if (parsed.options->help) {
+        std::fputs(app::usageText().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return run(*parsed.options);
+    } catch (const std::exception& e) {
+        // Nothing should throw this far; if something does, say so in one line.
+        return fail(ExitFailure, e.what());
+    }
 }

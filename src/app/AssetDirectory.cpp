@@ -1,0 +1,35 @@
+#include "app/AssetDirectory.h"
+
+#include <system_error>
+#include <vector>
+
+namespace app {
+namespace {
+
+bool holdsAssets(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(dir / "art" / "manifest.json", ec);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> findAssetDirectory() {
+    std::vector<std::filesystem::path> candidates;
+#ifdef GOSTOP_ASSET_DIR
+    candidates.emplace_back(GOSTOP_ASSET_DIR);
+#endif
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path bin = program.parent_path();
+        candidates.push_back(bin / ".." / "share" / "gostop" / "assets");
+        candidates.push_back(bin / ".." / ".." / "assets");
+    }
+    for (const auto& dir : candidates) {
+        if (holdsAssets(dir))
+            return dir.lexically_normal();
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// Where the game's assets are: the folder the build was made from, else the one
+// installed beside the program.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+/// The first of: the build's asset folder, ../share/gostop/assets and ../../assets
+/// beside the running program, that holds an art manifest. None when no folder does.
+[[nodiscard]] std::optional<std::filesystem::path> findAssetDirectory();
+
+}  // namespace app

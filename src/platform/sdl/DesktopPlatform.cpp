@@ -1,0 +1,107 @@
+#include "platform/sdl/DesktopPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/sdl/HangulFont.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace platform {
+
+/// SDL's base and the image and font libraries, shut down in the reverse order.
+struct DesktopPlatform::Libraries {
+    bool sdl = false;
+    bool image = false;
+    bool ttf = false;
+
+    ~Libraries() {
+        if (ttf)
+            TTF_Quit();
+        if (image)
+            IMG_Quit();
+        if (sdl)
+            SDL_Quit();
+    }
+};
+
+DesktopPlatform::DesktopPlatform() : libraries_(std::make_unique<Libraries>()) {}
+
+DesktopPlatform::~DesktopPlatform() {
+    // Textures and sounds go before the renderer and the mixer they belong to.
+    scene_.reset();
+    audio_.reset();
+}
+
+bool DesktopPlatform::open(const PlatformSettings& settings, std::string& error) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    libraries_->sdl = true;
+    if (!window_.open(settings.window, error))
+        return false;
+
+    // PNG for the screenshots; SVG needs no flag and is always built in.
+    libraries_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!libraries_->image)
+        engine::logLine(std::string("no PNG support (") + IMG_GetError() +
+                        "); screenshots fail; install libsdl2-image-2.0-0");
+    scene_ = std::make_unique<SceneRenderer>(*window_.renderer(), window_.targetSurface());
+
+    libraries_->ttf = TTF_Init() == 0;
+    std::string problem;
+    if (!libraries_->ttf) {
+        engine::logLine(std::string("cannot start SDL_ttf (") + TTF_GetError() +
+                        "); no text is drawn; install libsdl2-ttf-2.0-0");
+    } else if (auto fonts = findHangulFont(problem)) {
+        if (!scene_->texts().setFonts(*fonts))
+            engine::logLine("no text is drawn");
+    } else {
+        engine::logLine(problem);
+    }
+
+    audio_ = std::make_unique<SdlAudio>(settings.assetDir / "sound");
+    if (settings.audio) {
+        // Without a device the game plays silent; `open` has said so.
+        static_cast<void>(audio_->open());
+    }
+    return true;
+}
+
+engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
+                                           engine::LocalClock& clock,
+                                           std::filesystem::path dataDir) {
+    engine::Services s;
+    s.audio = audio_.get();
+    s.vibration = &vibration_;
+    s.prefs = &prefs;
+    s.localClock = &clock;
+    s.native = &native_;
+    s.links = &links_;
+    s.dataDir = std::move(dataDir);
+    return s;
+}
+
+void DesktopPlatform::pumpEvents(engine::World& world) {
+    const PumpResult pumped = window_.pumpEvents(world);
+    if (!scene_)
+        return;
+    if (pumped.texturesLost || pumped.surfaceChanged)
+        scene_->releaseTextures();
+    if (pumped.surfaceChanged && window_.rebuildSoftwareRenderer())
+        scene_->setRenderer(*window_.renderer(), window_.targetSurface());
+}
+
+void DesktopPlatform::draw(const engine::World& world) {
+    if (!scene_ || window_.renderer() == nullptr)
+        return;
+    // The shake grows with the view: 6 pixels on a 540-pixel-wide one.
+    const float scale = world.viewport().width / 540.0f;
+    scene_->draw(world, vibration_.offset(scale));
+}
+
+}  // namespace platform

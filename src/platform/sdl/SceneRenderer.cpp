@@ -1,0 +1,298 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace platform {
+namespace {
+
+constexpr int MaxLinePx = 1024;
+
+Uint8 channel(float c) {
+    return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
+}
+
+SDL_Rect pixelRect(const engine::Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+/// The object's turn in degrees, counter-clockwise in the world, with its parents'.
+float worldRotation(const engine::GameObject& object) {
+    float deg = 0;
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent())
+        deg += o->transform().rotationDeg;
+    return deg;
+}
+
+/// The sprite key an animation shows at `now`: frames advance at its rate, then loop
+/// or hold the last one.
+const std::string* animationFrame(const engine::SpriteAnimation& a, engine::Seconds now) {
+    if (a.frames.empty())
+        return nullptr;
+    const double elapsed = std::max(0.0, now - a.startedAt);
+    auto index = static_cast<std::size_t>(std::floor(elapsed * a.framesPerSecond + 1e-6));
+    index = a.loop ? index % a.frames.size() : std::min(index, a.frames.size() - 1);
+    return &a.frames[index];
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const auto nl = text.find('\n', from);
+        lines.push_back(text.substr(from, nl == std::string_view::npos ? nl : nl - from));
+        if (nl == std::string_view::npos)
+            return lines;
+        from = nl + 1;
+    }
+}
+
+/// Fills a rectangle of a 32-bit surface; SDL's own fill is several times slower than
+/// the plain loop the compiler makes of this. False when the surface is of another kind.
+bool fillSurface(SDL_Surface& surface, SDL_Rect rect, engine::Color c) {
+    if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface))
+        return false;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    if (!SDL_IntersectRect(&rect, &whole, &rect))
+        return true;
+    const Uint32 pixel = SDL_MapRGB(surface.format, channel(c.r), channel(c.g), channel(c.b));
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::fill_n(row + rect.x, rect.w, pixel);
+    }
+    return true;
+}
+
+SDL_RendererFlip flipOf(engine::Vec3 scale) {
+    int flip = SDL_FLIP_NONE;
+    if (scale.x < 0)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0)
+        flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SDL_Surface* target)
+    : renderer_(&renderer), target_(target), sprites_(renderer, target), texts_(renderer) {}
+
+void SceneRenderer::releaseTextures() {
+    sprites_.clear();
+    texts_.clear();
+}
+
+void SceneRenderer::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
+    renderer_ = &renderer;
+    target_ = target;
+    sprites_.setRenderer(renderer, target);
+    texts_.setRenderer(renderer);
+}
+
+void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
+    sprites_.setManifest(world.manifest());
+
+    // The camera's clear colour inside its viewport, black bars around it.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    viewport_ = pixelRect(world.viewport());
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const SDL_Rect output{0, 0, outW, outH};
+    if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
+        viewport_ = SDL_Rect{0, 0, 0, 0};
+    const engine::GameObject* cam = world.mainCamera();
+    const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
+    const engine::Color black{0, 0, 0, 1};
+    const SDL_Rect& v = viewport_;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, outW, v.y},
+                                        {0, v.y + v.h, outW, outH - v.y - v.h},
+                                        {0, v.y, v.x, v.h},
+                                        {v.x + v.w, v.y, outW - v.x - v.w, v.h}}};
+    if (target_ != nullptr && fillSurface(*target_, v, clear)) {
+        for (const SDL_Rect& bar : bars)
+            fillSurface(*target_, bar, black);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &v);
+    }
+    if (v.w <= 0 || v.h <= 0)
+        return;
+    SDL_RenderSetClipRect(renderer_, &viewport_);
+    pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
+
+    // Where everything goes, and the pictures that takes, made ready together.
+    items_.clear();
+    boxes_.clear();
+    for (const engine::GameObject* object : world.drawList()) {
+        items_.push_back(place(world, *object, shakePx));
+        const Item& item = items_.back();
+        if (item.spriteKey != nullptr) {
+            boxes_.emplace_back(*item.spriteKey,
+                                std::max(1, static_cast<int>(std::lround(item.width))),
+                                std::max(1, static_cast<int>(std::lround(item.height))));
+        }
+    }
+    sprites_.prepare(boxes_);
+
+    for (const Item& item : items_) {
+        if (item.spriteKey != nullptr)
+            drawSprite(item);
+        if (item.object->textMesh())
+            drawText(item);
+    }
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.endFrame();
+    texts_.endFrame();
+}
+
+SceneRenderer::Item SceneRenderer::place(const engine::World& world,
+                                         const engine::GameObject& object,
+                                         engine::Vec2 shakePx) const {
+    Item item;
+    item.object = &object;
+    item.centre = world.worldToScreen(object.worldPosition()) + shakePx;
+    item.scale = object.worldScale();
+    item.angleDeg = -worldRotation(object);
+    if (const auto& clip = object.clip(); clip && clip->clip == "Flip") {
+        const double t = (world.time() - clip->startedAt) / FlipSec;
+        if (t >= 0 && t < 1) {
+            // The card narrows to its edge and opens again, a little taller midway.
+            item.squashX = static_cast<float>(std::abs(std::cos(std::numbers::pi * t)));
+            item.stretchY = 1 + 0.12f * static_cast<float>(std::sin(std::numbers::pi * t));
+        }
+    }
+
+    const auto& sprite = object.sprite();
+    if (!sprite || sprite->tint.a <= 0)
+        return item;
+    const std::string* key = &sprite->key;
+    engine::Vec2 size = sprite->size;
+    if (const auto& animation = object.spriteAnimation()) {
+        if (const std::string* frame = animationFrame(*animation, world.time())) {
+            key = frame;
+            const engine::ArtEntry* entry =
+                world.manifest() != nullptr ? world.manifest()->find(*frame) : nullptr;
+            size = entry != nullptr ? entry->size : engine::Vec2{};
+        }
+    }
+    item.width = size.x * std::abs(item.scale.x) * pixelsPerUnit_;
+    item.height = size.y * std::abs(item.scale.y) * pixelsPerUnit_;
+    // Nothing to see: no size (an unknown key), under half a pixel, or edge-on.
+    if (item.width >= 0.5f && item.height >= 0.5f && item.squashX * item.width >= 0.5f)
+        item.spriteKey = key;
+    return item;
+}
+
+void SceneRenderer::drawSprite(const Item& item) {
+    const int pw = std::max(1, static_cast<int>(std::lround(item.width)));
+    const int ph = std::max(1, static_cast<int>(std::lround(item.height)));
+    auto picture = sprites_.get(*item.spriteKey, pw, ph);
+    if (!picture)
+        return;
+    const engine::Color tint = item.object->sprite()->tint;
+    const bool untinted = tint == engine::Color{};
+    const SDL_RendererFlip flip = flipOf(item.scale);
+    const bool plain =
+        item.angleDeg == 0 && flip == SDL_FLIP_NONE && item.squashX == 1 && item.stretchY == 1;
+    // The rasteriser rounds a side up now and then: within a pixel it is this box's own.
+    const bool ownSize = std::abs(picture->width - pw) <= 1 && std::abs(picture->height - ph) <= 1;
+
+    if (plain && ownSize) {
+        // Whole pixels, one texel to a pixel: the crisp common case.
+        SDL_Rect dst{static_cast<int>(std::lround(item.centre.x - picture->width / 2.0f)),
+                     static_cast<int>(std::lround(item.centre.y - picture->height / 2.0f)),
+                     picture->width, picture->height};
+        if (picture->surface != nullptr && untinted && target_ != nullptr) {
+            // Straight onto the software renderer's surface, after what it has queued.
+            SDL_RenderFlush(renderer_);
+            SDL_SetClipRect(target_, &viewport_);
+            SDL_BlitSurface(picture->surface, nullptr, target_, &dst);
+            return;
+        }
+        SDL_Texture* texture = picture->texture;
+        const Uint8 alpha = channel(tint.a);
+        SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(
+            texture, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        return;
+    }
+
+    SDL_Texture* texture = picture->texture;
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const float dw = item.width * item.squashX;
+    const float dh = item.height * item.stretchY;
+    const SDL_FRect dst{item.centre.x - dw / 2, item.centre.y - dh / 2, dw, dh};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angleDeg, nullptr, flip);
+}
+
+void SceneRenderer::drawText(const Item& item) {
+    const engine::TextMesh& mesh = *item.object->textMesh();
+    if (mesh.text.empty() || mesh.color.a <= 0)
+        return;
+    const float sy = std::abs(item.scale.y);
+    const int linePx = static_cast<int>(std::lround(mesh.height * sy * pixelsPerUnit_));
+    if (linePx < 1 || linePx > MaxLinePx || item.squashX * static_cast<float>(linePx) < 0.5f)
+        return;
+    // A text squeezed or stretched sideways keeps its font and scales its width.
+    const float widthScale = (sy > 0 ? std::abs(item.scale.x) / sy : 1) * item.squashX;
+
+    const std::vector<std::string_view> lines = splitLines(mesh.text);
+    const int skip = texts_.lineSkip(linePx, mesh.bold);
+    const float blockHeight =
+        static_cast<float>(skip * static_cast<int>(lines.size() - 1) + linePx) * item.stretchY;
+    const float top = item.centre.y - blockHeight / 2;
+    const SDL_RendererFlip flip = flipOf(item.scale);
+    const bool plain =
+        item.angleDeg == 0 && flip == SDL_FLIP_NONE && widthScale == 1 && item.stretchY == 1;
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto line = texts_.line(lines[i], linePx, mesh.bold);
+        if (!line)
+            continue;
+        SDL_SetTextureColorMod(line->texture, channel(mesh.color.r), channel(mesh.color.g),
+                               channel(mesh.color.b));
+        SDL_SetTextureAlphaMod(line->texture, channel(mesh.color.a));
+        const float lw = static_cast<float>(line->width) * widthScale;
+        const float lh = static_cast<float>(line->height) * item.stretchY;
+        float x = item.centre.x - lw / 2;
+        if (mesh.align == engine::TextAlign::Left)
+            x = item.centre.x;
+        else if (mesh.align == engine::TextAlign::Right)
+            x = item.centre.x - lw;
+        const float y = top + static_cast<float>(skip * static_cast<int>(i)) * item.stretchY;
+        if (plain) {
+            const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                               line->width, line->height};
+            SDL_RenderCopy(renderer_, line->texture, nullptr, &dst);
+            continue;
+        }
+        // Turned about the object's position, as a whole block.
+        const SDL_FRect dst{x, y, lw, lh};
+        const SDL_FPoint pivot{item.centre.x - x, item.centre.y - y};
+        SDL_RenderCopyExF(renderer_, line->texture, nullptr, &dst, item.angleDeg, &pivot, flip);
+    }
+}
+
+}  // namespace platform

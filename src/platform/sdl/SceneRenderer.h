@@ -1,0 +1,74 @@
+// Draws a world into an SDL renderer: black bars around the camera's viewport, then
+// every object of the draw list back to front, its sprite (or the current frame of its
+// animation) and its text, with position, scale, rotation and tint, and the "Flip" clip
+// as a card turning over.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace platform {
+
+class SceneRenderer {
+  public:
+    /// `renderer` must outlive this. `target` is the surface a software renderer draws
+    /// into, for its fast plain copies; none for a GPU renderer.
+    SceneRenderer(SDL_Renderer& renderer, SDL_Surface* target);
+
+    /// Drops every texture and picture; call it before the renderer they belong to goes.
+    void releaseTextures();
+    /// Draws with another renderer from now on. Precondition: `releaseTextures` was
+    /// called before the old renderer went.
+    void setRenderer(SDL_Renderer& renderer, SDL_Surface* target);
+
+    /// Draws one frame of the world into the renderer (not presented). `shakePx` moves
+    /// the picture inside its viewport.
+    void draw(const engine::World& world, engine::Vec2 shakePx = {});
+
+    [[nodiscard]] SpriteCache& sprites() { return sprites_; }
+    [[nodiscard]] TextCache& texts() { return texts_; }
+
+    /// How long the "Flip" clip takes, in seconds of game time.
+    static constexpr double FlipSec = 0.3;
+
+  private:
+    /// One object of the frame: where it stands on the screen and how it is turned.
+    struct Item {
+        const engine::GameObject* object = nullptr;
+        engine::Vec2 centre;  // pixels
+        engine::Vec3 scale;   // world scale
+        float angleDeg = 0;   // clockwise on the screen, as SDL turns
+        float squashX = 1;    // the flip clip's squash and stretch
+        float stretchY = 1;
+        const std::string* spriteKey = nullptr;  // none: no picture to draw
+        float width = 0;                         // of the picture's box, pixels
+        float height = 0;
+    };
+
+    [[nodiscard]] Item place(const engine::World& world, const engine::GameObject& object,
+                             engine::Vec2 shakePx) const;
+    void drawSprite(const Item& item);
+    void drawText(const Item& item);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    SDL_Rect viewport_{};
+    float pixelsPerUnit_ = 1;
+    std::vector<Item> items_;
+    std::vector<SpriteCache::Box> boxes_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/sdl/SdlVibration.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+constexpr double ShakeSec = 0.2;
+constexpr double AmplitudePx = 6;
+constexpr double SwingsPerSec = 25;
+
+}  // namespace
+
+engine::Vec2 SdlVibration::offset(float pixelScale) const {
+    if (!startedAt_)
+        return {};
+    const double t = std::chrono::duration<double>(Clock::now() - *startedAt_).count();
+    if (t < 0 || t >= ShakeSec)
+        return {};
+    // A swing that dies away, with a smaller one across it.
+    const double fade = 1 - t / ShakeSec;
+    const double phase = 2 * std::numbers::pi * SwingsPerSec * t;
+    const double a = AmplitudePx * fade * pixelScale;
+    return engine::Vec2{static_cast<float>(a * std::sin(phase)),
+                        static_cast<float>(0.4 * a * std::sin(1.7 * phase))};
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The desktop's vibration: a desk does not shake, so the view does, a few pixels to and
+// fro for a fifth of a second.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/Math.h"
+#include "engine/Services.h"
+
+namespace platform {
+
+class SdlVibration final : public engine::VibrationService {
+  public:
+    void vibrate() override { startedAt_ = Clock::now(); }
+
+    /// How far the view is pushed now, in pixels; (0, 0) when it is not shaking.
+    /// `pixelScale` grows the shake with the size of the view (1 at 540 pixels wide).
+    [[nodiscard]] engine::Vec2 offset(float pixelScale = 1) const;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> startedAt_;
+};
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <system_error>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "platform/sdl/QuietStandardError.h"
+
+namespace platform {
+namespace {
+
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    int started = 0;
+    {
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    const std::string noDisplay =
+        "; start the game on a desktop, or set SDL_VIDEODRIVER=offscreen to run without one";
+    if (started != 0) {
+        error = std::string("no display (") + SDL_GetError() + ")" + noDisplay;
+        return false;
+    }
+    videoStarted_ = true;
+    // When no display answers, SDL settles for a driver that shows nothing; that is only
+    // wanted when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (SDL_strcasecmp(driver, "offscreen") == 0 ||
+                                                 SDL_strcasecmp(driver, "dummy") == 0);
+    if (invisible && asked == nullptr) {
+        error = "no display found" + noDisplay;
+        return false;
+    }
+    offscreen_ = invisible;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
+    if (!window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); start the game on a desktop, or set SDL_VIDEODRIVER=offscreen";
+        return false;
+    }
+    if (!offscreen_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
+    if (renderer_) {
+        SDL_RendererInfo info{};
+        vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    } else {
+        // The software renderer draws into the window's own surface, which it shares with
+        // the fast plain copies of pictures; offscreen, with no GPU to ask, always. The
+        // surface is the window's memory, not a GL texture that would cost more than
+        // the drawing.
+        software_ = true;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!rebuildSoftwareRenderer()) {
+            error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+            return false;
+        }
+    }
+    // A finger is read as a finger; the mouse events SDL makes from it would repeat it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    return true;
+}
+
+bool SdlWindow::rebuildSoftwareRenderer() {
+    renderer_.reset();
+    surface_ = SDL_GetWindowSurface(window_.get());
+    if (surface_ != nullptr)
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_));
+    if (!renderer_) {
+        surface_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::present() {
+    if (!renderer_)
+        return;
+    if (software_)
+        SDL_UpdateWindowSurface(window_.get());
+    else
+        SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Point SdlWindow::pixelSize() const {
+    SDL_Point size{0, 0};
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+engine::Vec2 SdlWindow::toPixels(int x, int y) const {
+    // On a high-density screen the drawable has more pixels than the window has points.
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const SDL_Point px = pixelSize();
+    const float kx = ww > 0 ? static_cast<float>(px.x) / static_cast<float>(ww) : 1.0f;
+    const float ky = wh > 0 ? static_cast<float>(px.y) / static_cast<float>(wh) : 1.0f;
+    return engine::Vec2{static_cast<float>(x) * kx, static_cast<float>(y) * ky};
+}
+
+PumpResult SdlWindow::pumpEvents(engine::World& world) {
+    using Kind = engine::InputEvent::Kind;
+    PumpResult result;
+    engine::InputQueue& input = world.inputQueue();
+    const SDL_Point px = pixelSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                input.push({Kind::Quit, {}});
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                result.texturesLost = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                input.push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                            toPixels(e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.push({Kind::PointerMove, toPixels(e.motion.x, e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger down is the pointer until it lifts; others are ignored.
+                const engine::Vec2 at{e.tfinger.x * static_cast<float>(px.x),
+                                      e.tfinger.y * static_cast<float>(px.y)};
+                if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                    fingerDown_ = true;
+                    finger_ = e.tfinger.fingerId;
+                    input.push({Kind::PointerDown, at});
+                } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                    if (e.type == SDL_FINGERUP)
+                        fingerDown_ = false;
+                    input.push({e.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove, at});
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0)
+                    input.push({Kind::BackDown, {}});
+                break;
+            case SDL_KEYUP:
+                if (isBackKey(e.key.keysym.sym))
+                    input.push({Kind::BackUp, {}});
+                break;
+            default:
+                break;
+        }
+    }
+    // Resizes, full screen and moves between screens all end up here.
+    SDL_Point now = pixelSize();
+    if (software_) {
+        SDL_GetWindowSizeInPixels(window_.get(), &now.x, &now.y);
+        result.surfaceChanged = surface_ == nullptr || now.x != surface_->w || now.y != surface_->h;
+    }
+    if (now.x > 0 && now.y > 0 && (now.x != world.screenWidth() || now.y != world.screenHeight()))
+        world.setScreenSize(now.x, now.y);
+    return result;
+}
+
+bool SdlWindow::saveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!renderer_) {
+        error = "nothing is drawn while the window has no surface";
+        return false;
+    }
+    const SDL_Point size = pixelSize();
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) != 0) {
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+        return false;
+    }
+    // Written beside its place and renamed, so that no one ever reads half a picture.
+    std::filesystem::path partial = file;
+    partial += ".part";
+    if (IMG_SavePNG(shot.get(), partial.c_str()) != 0) {
+        error = "cannot save " + file.string() + ": " + IMG_GetError();
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        error = "cannot save " + file.string() + ": " + ec.message();
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

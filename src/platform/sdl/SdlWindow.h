@@ -1,0 +1,86 @@
+// The game's window and its renderer, and the pump that turns SDL's events into the
+// engine's input: the mouse or a finger as the pointer, Escape or the device's back key
+// as the back key, closing the window as quitting. Under SDL_VIDEODRIVER=offscreen there
+// is no window on screen but the same picture is drawn (by SDL's software renderer).
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Math.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace platform {
+
+struct WindowSettings {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;  // the desktop's full screen
+    std::string title = "Go-Stop";
+};
+
+/// What the pump saw besides input.
+struct PumpResult {
+    bool texturesLost = false;    // the renderer dropped its textures; caches must go
+    bool surfaceChanged = false;  // software: the window's surface is new (a resize), so
+                                  // the renderer must be rebuilt (after the textures go)
+};
+
+class SdlWindow {
+  public:
+    SdlWindow() = default;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    /// Opens the window and its renderer. False with a one-line reason when there is no
+    /// display (or no renderer). Precondition: SDL is initialised.
+    [[nodiscard]] bool open(const WindowSettings& settings, std::string& error);
+
+    /// Moves the pending SDL events into the world's input queue and keeps the world's
+    /// screen size equal to the drawable size.
+    PumpResult pumpEvents(engine::World& world);
+
+    /// Builds the software renderer anew for the window's new surface. Precondition:
+    /// every texture of the old one is gone. False (logged) when the window has no
+    /// surface now (it is minimised, say); it is tried again at the next change.
+    [[nodiscard]] bool rebuildSoftwareRenderer();
+
+    void present();
+    /// Saves what has been drawn (before `present`) as a PNG file.
+    [[nodiscard]] bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+
+    /// The renderer; none while a software renderer waits for a new surface.
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_.get(); }
+    /// The surface the software renderer draws into; none for a GPU renderer.
+    [[nodiscard]] SDL_Surface* targetSurface() const { return software_ ? surface_ : nullptr; }
+    [[nodiscard]] bool software() const { return software_; }
+    /// The drawable size in pixels.
+    [[nodiscard]] SDL_Point pixelSize() const;
+    [[nodiscard]] bool offscreen() const { return offscreen_; }
+    /// True when presenting waits for the display's refresh.
+    [[nodiscard]] bool vsync() const { return vsync_; }
+    /// The display's refresh rate, 60 when it is not known.
+    [[nodiscard]] int refreshRate() const;
+
+  private:
+    [[nodiscard]] engine::Vec2 toPixels(int x, int y) const;
+
+    WindowPtr window_;
+    RendererPtr renderer_;
+    SDL_Surface* surface_ = nullptr;  // the window's own, for the software renderer
+    bool videoStarted_ = false;
+    bool software_ = false;
+    bool offscreen_ = false;
+    bool vsync_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,331 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/FileIo.h"
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t MaxSvgBytes = 8u << 20;
+constexpr int MaxSide = 4096;
+constexpr unsigned MaxWorkers = 8;
+// Every so many frames, pictures not drawn lately go: a size that another size of the
+// same picture has replaced after `StaleSizeFrames`, any picture after `UnusedFrames`.
+constexpr std::uint64_t SweepFrames = 30;
+constexpr std::uint64_t StaleSizeFrames = 30;
+constexpr std::uint64_t UnusedFrames = 1800;
+
+/// True when no pixel of an ARGB8888 surface is see-through.
+bool isOpaque(const SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if ((row[x] >> 24) != 0xff)
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer& renderer, SDL_Surface* target)
+    : renderer_(&renderer), target_(target) {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min(MaxWorkers, cores - 1);
+    for (unsigned i = 0; i < count; ++i)
+        workers_.emplace_back([this] { workerLoop(); });
+}
+
+SpriteCache::~SpriteCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& t : workers_)
+        t.join();
+}
+
+void SpriteCache::setManifest(const engine::ArtManifest* manifest) {
+    if (manifest == manifest_)
+        return;
+    clear();
+    sources_.clear();
+    manifest_ = manifest;
+}
+
+void SpriteCache::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
+    clear();
+    renderer_ = &renderer;
+    target_ = target;
+}
+
+// --- a frame ---------------------------------------------------------------------------
+
+void SpriteCache::prepare(const std::vector<Box>& boxes) {
+    collect();
+    std::set<Box> waitFor;
+    for (const Box& box : boxes) {
+        if (pictures_.contains(box))
+            continue;
+        const std::string& key = std::get<0>(box);
+        if (hasAnySize(key)) {
+            // A stand-in will do; a size asked for two frames running is worth making.
+            if (wantedLastFrame_.contains(box))
+                enqueue(box, false);
+        } else if (source(key) != nullptr) {
+            enqueue(box, true);
+            waitFor.insert(box);
+        }
+    }
+    if (!waitFor.empty())
+        collect(&waitFor);
+}
+
+std::optional<SpriteCache::Picture> SpriteCache::get(const std::string& key, int width,
+                                                     int height) {
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    // Huge boxes (a card zoomed far past the screen) keep their shape at a sane size.
+    if (width > MaxSide || height > MaxSide) {
+        const double k = static_cast<double>(MaxSide) / std::max(width, height);
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
+    const Box box{key, width, height};
+    wantedThisFrame_.insert(box);
+    if (auto it = pictures_.find(box); it != pictures_.end())
+        return picture(it->second);
+    if (Entry* standIn = nearestSize(key, width, height))
+        return picture(*standIn);
+
+    // Not prepared (nor ever seen): make it now, on this thread.
+    const Source* src = source(key);
+    if (src == nullptr)
+        return std::nullopt;
+    adopt(rasterise(Job{box, src->svg, generation_}));
+    if (auto it = pictures_.find(box); it != pictures_.end())
+        return picture(it->second);
+    return std::nullopt;
+}
+
+void SpriteCache::endFrame() {
+    collect();
+    wantedLastFrame_ = std::move(wantedThisFrame_);
+    wantedThisFrame_.clear();
+    ++frame_;
+    if (frame_ % SweepFrames != 0)
+        return;
+    std::map<std::string, std::uint64_t> newest;
+    for (const auto& [box, e] : pictures_) {
+        auto& n = newest[std::get<0>(box)];
+        n = std::max(n, e.lastUsedFrame);
+    }
+    std::erase_if(pictures_, [&](const auto& item) {
+        const auto& [box, e] = item;
+        const std::uint64_t idle = frame_ - e.lastUsedFrame;
+        const bool superseded = newest[std::get<0>(box)] > e.lastUsedFrame;
+        return idle > UnusedFrames || (superseded && idle > StaleSizeFrames);
+    });
+}
+
+void SpriteCache::clear() {
+    {
+        std::lock_guard lock(mutex_);
+        ++generation_;
+        // Queued jobs go; the running ones finish and are dropped by their generation.
+        for (auto* queue : {&urgent_, &background_}) {
+            for (const Job& job : *queue)
+                inFlight_.erase(job.box);
+            queue->clear();
+        }
+        done_.clear();
+    }
+    pictures_.clear();
+    wantedLastFrame_.clear();
+    wantedThisFrame_.clear();
+}
+
+// --- the workers -----------------------------------------------------------------------
+
+SpriteCache::Raster SpriteCache::rasterise(const Job& job) {
+    const auto& [key, width, height] = job.box;
+    Raster r{job.box, job.generation, nullptr, false, {}};
+    SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()));
+    SurfacePtr drawn(rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    if (rw != nullptr)
+        SDL_RWclose(rw);
+    // One layout for every picture: the fast copies and the opacity test rely on it.
+    if (drawn)
+        r.surface.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!r.surface) {
+        r.error = SDL_GetError();
+        return r;
+    }
+    r.opaque = isOpaque(*r.surface);
+    return r;
+}
+
+void SpriteCache::workerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [&] { return stopping_ || !urgent_.empty() || !background_.empty(); });
+        if (stopping_)
+            return;
+        auto& queue = !urgent_.empty() ? urgent_ : background_;
+        Job job = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        Raster raster = rasterise(job);
+        lock.lock();
+        inFlight_.erase(job.box);
+        if (raster.generation == generation_)
+            done_.push_back(std::move(raster));
+        finished_.notify_all();
+    }
+}
+
+void SpriteCache::enqueue(const Box& box, bool urgent) {
+    const Source* src = source(std::get<0>(box));
+    if (src == nullptr)
+        return;
+    if (workers_.empty()) {
+        adopt(rasterise(Job{box, src->svg, generation_}));
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (!inFlight_.insert(box).second) {
+            // Already on its way; a picture needed now goes before the background ones.
+            if (urgent) {
+                auto it = std::find_if(background_.begin(), background_.end(),
+                                       [&](const Job& j) { return j.box == box; });
+                if (it != background_.end()) {
+                    urgent_.push_back(std::move(*it));
+                    background_.erase(it);
+                }
+            }
+            return;
+        }
+        (urgent ? urgent_ : background_).push_back(Job{box, src->svg, generation_});
+    }
+    work_.notify_one();
+}
+
+void SpriteCache::collect(const std::set<Box>* waitFor) {
+    std::vector<Raster> ready;
+    {
+        std::unique_lock lock(mutex_);
+        if (waitFor != nullptr) {
+            finished_.wait(lock, [&] {
+                return std::none_of(waitFor->begin(), waitFor->end(),
+                                    [&](const Box& b) { return inFlight_.contains(b); });
+            });
+        }
+        ready.swap(done_);
+    }
+    for (Raster& r : ready)
+        adopt(std::move(r));
+}
+
+void SpriteCache::adopt(Raster raster) {
+    const std::string& key = std::get<0>(raster.box);
+    if (!raster.surface) {
+        Source& s = sources_[key];
+        if (!s.failed) {
+            engine::logLine("cannot draw the picture '" + key + "' (" +
+                            manifest_->find(key)->file.string() + "): " + raster.error +
+                            "; is it an SVG file?");
+        }
+        s.failed = true;
+        return;
+    }
+    Entry e;
+    e.width = raster.surface->w;
+    e.height = raster.surface->h;
+    e.opaque = raster.opaque;
+    e.lastUsedFrame = frame_;
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.surface.get()));
+    if (!e.texture) {
+        engine::logLine("cannot make a texture of the picture '" + key + "': " + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    if (target_ != nullptr) {
+        // For the software renderer's plain copies: an opaque picture in the target's own
+        // layout copies row by row; any other is run-length encoded, so that its clear
+        // and see-through runs cost almost nothing.
+        if (e.opaque) {
+            e.surface.reset(SDL_ConvertSurface(raster.surface.get(), target_->format, 0));
+            if (e.surface)
+                SDL_SetSurfaceBlendMode(e.surface.get(), SDL_BLENDMODE_NONE);
+        } else {
+            e.surface = std::move(raster.surface);
+            SDL_SetSurfaceBlendMode(e.surface.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(e.surface.get(), 1);
+        }
+    }
+    pictures_[raster.box] = std::move(e);
+    ++rasterised_;
+}
+
+// --- lookups ---------------------------------------------------------------------------
+
+const SpriteCache::Source* SpriteCache::source(const std::string& key) {
+    if (auto it = sources_.find(key); it != sources_.end())
+        return it->second.failed ? nullptr : &it->second;
+    Source& s = sources_[key];
+    const engine::ArtEntry* entry = manifest_ != nullptr ? manifest_->find(key) : nullptr;
+    if (entry == nullptr) {
+        // The engine said so when the sprite was set.
+        s.failed = true;
+        return nullptr;
+    }
+    const std::filesystem::path file =
+        entry->file.is_absolute() ? entry->file : manifest_->folder() / entry->file;
+    engine::FileRead read = engine::readWholeFile(file, MaxSvgBytes);
+    if (!read.ok()) {
+        engine::logLine("cannot read the picture '" + key + "': " + read.error +
+                        "; the art in assets/art is incomplete");
+        s.failed = true;
+        return nullptr;
+    }
+    s.svg = std::make_shared<const std::string>(std::move(read.bytes));
+    return &s;
+}
+
+bool SpriteCache::hasAnySize(const std::string& key) const {
+    auto it = pictures_.lower_bound(Box{key, 0, 0});
+    return it != pictures_.end() && std::get<0>(it->first) == key;
+}
+
+SpriteCache::Entry* SpriteCache::nearestSize(const std::string& key, int width, int height) {
+    Entry* best = nullptr;
+    double bestOff = 0;
+    for (auto it = pictures_.lower_bound(Box{key, 0, 0});
+         it != pictures_.end() && std::get<0>(it->first) == key; ++it) {
+        // How far the size is off, the same for too big and too small.
+        const double off = std::abs(std::log(static_cast<double>(it->second.width) / width)) +
+                           std::abs(std::log(static_cast<double>(it->second.height) / height));
+        if (best == nullptr || off < bestOff) {
+            best = &it->second;
+            bestOff = off;
+        }
+    }
+    return best;
+}
+
+SpriteCache::Picture SpriteCache::picture(Entry& e) {
+    e.lastUsedFrame = frame_;
+    return Picture{e.texture.get(), e.surface.get(), e.width, e.height, e.opaque};
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+// The pictures of the art manifest, rasterised from their SVG files at the pixel size
+// they are drawn at, so that they stay crisp at any window size. A frame first says
+// which pictures it will draw: those never rasterised before are rasterised at once, on
+// several threads, and waited for; a new size of a picture already on screen (a
+// resized window, a card lifted larger) is rasterised in the background while the
+// nearest ready size stands in. With the software renderer each picture is also kept
+// as a run-length encoded surface, which copies several times faster than a texture.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "engine/ArtManifest.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+class SpriteCache {
+  public:
+    /// A picture ready to draw.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // software renderer only: for plain copies
+        int width = 0;                   // pixels
+        int height = 0;
+        bool opaque = false;  // no see-through pixel: copied without blending
+    };
+
+    /// A box a frame will fill with a picture: the key and its size in pixels.
+    using Box = std::tuple<std::string, int, int>;
+
+    /// `renderer` must outlive the cache. `target` is the surface a software renderer
+    /// draws into (none for a GPU renderer); pictures for direct copies are made in its
+    /// format.
+    SpriteCache(SDL_Renderer& renderer, SDL_Surface* target);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
+
+    /// The manifest whose pictures are drawn (not owned); a new one empties the cache.
+    void setManifest(const engine::ArtManifest* manifest);
+    /// Draws with another renderer from now on. Precondition: `clear` was called before
+    /// the old renderer went.
+    void setRenderer(SDL_Renderer& renderer, SDL_Surface* target);
+
+    /// Makes ready the boxes a frame is about to draw (see above).
+    void prepare(const std::vector<Box>& boxes);
+    /// The picture for a box: exactly its size, or the nearest ready stand-in. A picture
+    /// not seen before is rasterised now. None for a key the manifest lacks or a file that
+    /// cannot be read or drawn (logged once per key).
+    [[nodiscard]] std::optional<Picture> get(const std::string& key, int width, int height);
+
+    /// Ends a frame: sizes nobody drew lately are released.
+    void endFrame();
+    /// Drops every picture (the renderer goes, or the manifest changed).
+    void clear();
+
+    [[nodiscard]] std::uint64_t rasterisedCount() const { return rasterised_; }
+    [[nodiscard]] std::size_t pictureCount() const { return pictures_.size(); }
+
+  private:
+    struct Entry {
+        TexturePtr texture;
+        SurfacePtr surface;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    struct Source {
+        std::shared_ptr<const std::string> svg;
+        bool failed = false;
+    };
+    struct Job {
+        Box box;
+        std::shared_ptr<const std::string> svg;
+        std::uint64_t generation = 0;
+    };
+    /// A rasterised picture on its way from a worker to the renderer.
+    struct Raster {
+        Box box;
+        std::uint64_t generation = 0;
+        SurfacePtr surface;  // ARGB8888; none when it failed
+        bool opaque = false;
+        std::string error;
+    };
+
+    static Raster rasterise(const Job& job);
+    void workerLoop();
+    void enqueue(const Box& box, bool urgent);
+    /// Turns the finished rasters into pictures; with `waitFor`, first waits until none of
+    /// those boxes is still being rasterised.
+    void collect(const std::set<Box>* waitFor = nullptr);
+    void adopt(Raster raster);
+    const Source* source(const std::string& key);
+    Entry* nearestSize(const std::string& key, int width, int height);
+    [[nodiscard]] bool hasAnySize(const std::string& key) const;
+    Picture picture(Entry& e);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    const engine::ArtManifest* manifest_ = nullptr;
+    std::map<std::string, Source> sources_;
+    std::map<Box, Entry> pictures_;
+    std::set<Box> wantedLastFrame_;
+    std::set<Box> wantedThisFrame_;
+    std::uint64_t frame_ = 1;
+    std::uint64_t rasterised_ = 0;
+
+    // The workers and what they share, under `mutex_`.
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable finished_;
+    std::deque<Job> urgent_;
+    std::deque<Job> background_;
+    std::set<Box> inFlight_;  // queued or being rasterised
+    std::vector<Raster> done_;
+    std::uint64_t generation_ = 0;  // bumped by `clear`: older rasters are dropped
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace platform
