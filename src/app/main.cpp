@@ -7,6 +7,7 @@
 
 #include "app/AssetDirectory.h"
 #include "app/Options.h"
+#include "bridge/DesktopNativeSide.h"
 #include "content/GameContent.h"
 #include "engine/DataDirectory.h"
 #include "engine/FilePreferenceStore.h"
@@ -57,7 +58,12 @@ int run(const app::Options& options) {
         return fail(ExitUsage, error);
     engine::FilePreferenceStore prefs(dataDir / "preferences.txt");
     engine::SystemClock clock;
-    engine::World world(desktop.services(prefs, clock, dataDir));
+    // The exit question and the other native calls are answered by the game's own
+    // desktop side.
+    DesktopNativeSide native;
+    engine::Services services = desktop.services(prefs, clock, dataDir);
+    services.native = &native;
+    engine::World world(services);
     const SDL_Point size = desktop.window().pixelSize();
     world.setScreenSize(size.x, size.y);
 

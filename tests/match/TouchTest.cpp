@@ -1,6 +1,7 @@
 // The player's touches on the table: the chosen card with its undo snapshot, touches
 // that do nothing, and the back key's exit question.
 #include "bridge/AndroidManager.h"
+#include "bridge/DesktopNativeSide.h"
 #include "match/TableFixture.h"
 
 namespace {
@@ -56,6 +57,30 @@ TEST_F(GameTableTest, TheBackKeyAsksOnceUntilTheQuestionIsAnswered) {
     hw->pressBack();
     EXPECT_EQ(hw->platform().native.calls().size(), 2u);
     AndroidManager::get_Instance()->RecvEndPg();
+    EXPECT_TRUE(hw->world().quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameTableTest, TheDesktopExitQuestionAnswersThroughTheBridge) {
+    DesktopNativeSide desktop;
+    hw->world().services().native = &desktop;
+    boot();
+    ASSERT_TRUE(dealt());
+    hw->pressBack();
+    hw->runFrames(1);
+    ASSERT_NE(hw->world().find("ExitQuestion"), nullptr);
+    ASSERT_TRUE(hw->press("Btn_ExitNo"));
+    hw->runFrames(1);
+    EXPECT_EQ(hw->world().find("ExitQuestion"), nullptr);
+    EXPECT_FALSE(GameManager::bInGameCallExit);
+    EXPECT_FALSE(hw->world().quitRequested());
+
+    hw->pressBack();
+    hw->runFrames(1);
+    ASSERT_TRUE(hw->press("Btn_ExitYes"));
     EXPECT_TRUE(hw->world().quitRequested());
 }
 
