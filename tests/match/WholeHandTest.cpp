@@ -14,8 +14,9 @@ TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
         content::installAutoplay(hw->world());
         boot();
         ASSERT_TRUE(hw->runUntil([] { return GameManager::win != 0; }, 900))
-            << "stalled at " << hw->world().time() << "s, turn " << GameManager::turn << " turn_ing " << gm().turn_ing << " touchOn " << gm().touchOn << " hitname " << gm().hitname << " with " << gm().playerCard->size()
-            << " cards in hand";
+            << "stalled at " << hw->world().time() << "s, turn " << GameManager::turn
+            << " turn_ing " << gm().turn_ing << " touchOn " << gm().touchOn << " hitname "
+            << gm().hitname << " with " << gm().playerCard->size() << " cards in hand";
         EXPECT_EQ(GameManager::turn, 0);
         // The four-of-a-month and three-bbuck ends leave cards in play; the others do not.
         std::size_t total = gm().playerCard->size() + gm().npcCard->size() +
