@@ -295,44 +295,32 @@ engine::Routine CardInit::DrawPick(Card w, int who) {
     engine::GameObject* o = cardObject(w);
     if (o == nullptr)
         co_return;
+    if (who == 4) {
+        // A card laid by a bomb: a short lift whatever the speed.
+        o->setScale(1.3f);
+        co_await engine::seconds(0.01);
+        co_return;
+    }
+    if (who < 1 || who > 3)
+        co_return;
+
+    // A hand card or the pile's top card is lifted; the opponent's and the pile's are
+    // turned over as they come up.
+    const bool turnedOver = who != 2;
+    if (who == 2) {
+        o->setScale(3);
+        o->setPosition(o->position() + Vec3{0, 0, -1});
+    } else {
+        o->setScale(who == 1 ? 3.0f : 3.3f);
+        o->setPosition(who == 1 ? Vec3{-1.1f, 7.2f, -1.62f} : Vec3{0.51f, 4.89f, -1.62f});
+    }
     const int speed = gameSpeed();
-    const bool normalSpeed = speed == 0 || speed == 1;
-    switch (who) {
-        case 1:  // the opponent's hand card, lifted up and turned over
-            o->setScale(3);
-            o->setPosition({-1.1f, 7.2f, -1.62f});
-            if (normalSpeed) {
-                o->playClip("Flip");
-                co_await engine::seconds(0.5);
-            } else if (speed == 2) {
-                co_await engine::seconds(0.1);
-            }
-            break;
-        case 2:  // the player's hand card, lifted where it is
-            o->setScale(3);
-            o->setPosition(o->position() + Vec3{0, 0, -1});
-            if (normalSpeed) {
-                co_await engine::seconds(0.2);
-            } else if (speed == 2) {
-                co_await engine::seconds(0.1);
-            }
-            break;
-        case 3:  // the pile's top card, turned over above the pile
-            o->setScale(3.3f);
-            o->setPosition({0.51f, 4.89f, -1.62f});
-            if (normalSpeed) {
-                o->playClip("Flip");
-                co_await engine::seconds(0.5);
-            } else if (speed == 2) {
-                co_await engine::seconds(0.1);
-            }
-            break;
-        case 4:  // a card laid by a bomb
-            o->setScale(1.3f);
-            co_await engine::seconds(0.01);
-            break;
-        default:
-            break;
+    if (speed == 0 || speed == 1) {
+        if (turnedOver)
+            o->playClip("Flip");
+        co_await engine::seconds(turnedOver ? 0.5 : 0.2);
+    } else if (speed == 2) {
+        co_await engine::seconds(0.1);
     }
 }
 
