@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <cstring>
 
 #include "engine/FileIo.h"
 #include "engine/Log.h"
@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t MaxSvgBytes = 8u << 20;
 constexpr int MaxSide = 4096;
 constexpr unsigned MaxWorkers = 8;
+// A picture is cut into bands of about this many pixels, one band per worker at most.
+constexpr int BandPixels = 40000;
 // Every so many frames, pictures not drawn lately go: a size that another size of the
 // same picture has replaced after `StaleSizeFrames`, any picture after `UnusedFrames`.
 constexpr std::uint64_t SweepFrames = 30;
@@ -142,11 +144,9 @@ void SpriteCache::clear() {
         std::lock_guard lock(mutex_);
         ++generation_;
         // Queued jobs go; the running ones finish and are dropped by their generation.
-        for (auto* queue : {&urgent_, &background_}) {
-            for (const Job& job : *queue)
-                inFlight_.erase(job.box);
-            queue->clear();
-        }
+        urgent_.clear();
+        background_.clear();
+        inFlight_.clear();
         done_.clear();
     }
     pictures_.clear();
@@ -174,6 +174,47 @@ SpriteCache::Raster SpriteCache::rasterise(const Job& job) {
     return r;
 }
 
+std::optional<SpriteCache::Raster> SpriteCache::rasteriseBand(const Job& job, std::mutex& mutex) {
+    Assembly& a = *job.assembly;
+    const int width = std::get<1>(job.box);
+    bool ok = false;
+    if (auto band = svgBand(*job.svg, a.pixelsPerUnit, job.y0, job.y1)) {
+        Job part{{std::get<0>(job.box), width, job.y1 - job.y0},
+                 std::make_shared<const std::string>(std::move(*band)),
+                 job.generation,
+                 {},
+                 0,
+                 0};
+        Raster r = rasterise(part);
+        if (r.surface) {
+            // The bands cover rows of their own: copying needs no lock.
+            const int rows = std::min(job.y1 - job.y0, r.surface->h);
+            const int bytes = 4 * std::min(width, r.surface->w);
+            for (int y = 0; y < rows; ++y) {
+                std::memcpy(static_cast<Uint8*>(a.surface->pixels) +
+                                static_cast<std::ptrdiff_t>(job.y0 + y) * a.surface->pitch,
+                            static_cast<const Uint8*>(r.surface->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * r.surface->pitch,
+                            static_cast<std::size_t>(bytes));
+            }
+            ok = true;
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        a.failed = a.failed || !ok;
+        if (--a.bandsLeft > 0)
+            return std::nullopt;
+    }
+    // The last band: the whole picture, or (when a band would not draw) the picture
+    // rasterised in one piece after all.
+    if (a.failed)
+        return rasterise(Job{job.box, job.svg, job.generation, {}, 0, 0});
+    Raster whole{job.box, job.generation, std::move(a.surface), false, {}};
+    whole.opaque = isOpaque(*whole.surface);
+    return whole;
+}
+
 void SpriteCache::workerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -184,11 +225,18 @@ void SpriteCache::workerLoop() {
         Job job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        Raster raster = rasterise(job);
+        std::optional<Raster> raster;
+        if (job.assembly)
+            raster = rasteriseBand(job, mutex_);
+        else
+            raster = rasterise(job);
         lock.lock();
-        inFlight_.erase(job.box);
-        if (raster.generation == generation_)
-            done_.push_back(std::move(raster));
+        if (!raster)
+            continue;
+        if (raster->generation == generation_) {
+            inFlight_.erase(job.box);
+            done_.push_back(std::move(*raster));
+        }
         finished_.notify_all();
     }
 }
@@ -206,18 +254,39 @@ void SpriteCache::enqueue(const Box& box, bool urgent) {
         if (!inFlight_.insert(box).second) {
             // Already on its way; a picture needed now goes before the background ones.
             if (urgent) {
-                auto it = std::find_if(background_.begin(), background_.end(),
-                                       [&](const Job& j) { return j.box == box; });
-                if (it != background_.end()) {
-                    urgent_.push_back(std::move(*it));
-                    background_.erase(it);
+                for (auto it = background_.begin(); it != background_.end();) {
+                    if (it->box == box) {
+                        urgent_.push_back(std::move(*it));
+                        it = background_.erase(it);
+                    } else {
+                        ++it;
+                    }
                 }
             }
             return;
         }
-        (urgent ? urgent_ : background_).push_back(Job{box, src->svg, generation_});
+        auto& queue = urgent ? urgent_ : background_;
+        const auto& [key, width, height] = box;
+        // A large picture goes in bands, one for each worker that may take it.
+        const int bands = std::min(static_cast<int>(workers_.size()), width * height / BandPixels);
+        SurfacePtr whole;
+        if (bands >= 2 && src->size)
+            whole.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (whole) {
+            auto assembly = std::make_shared<Assembly>();
+            assembly->surface = std::move(whole);
+            assembly->pixelsPerUnit = static_cast<double>(width) / src->size->width;
+            assembly->bandsLeft = bands;
+            for (int i = 0; i < bands; ++i) {
+                queue.push_back(Job{box, src->svg, generation_, assembly, height * i / bands,
+                                    height * (i + 1) / bands});
+            }
+        } else {
+            queue.push_back(Job{box, src->svg, generation_, {}, 0, 0});
+        }
     }
-    work_.notify_one();
+    work_.notify_all();
 }
 
 void SpriteCache::collect(const std::set<Box>* waitFor) {
@@ -298,6 +367,7 @@ const SpriteCache::Source* SpriteCache::source(const std::string& key) {
         s.failed = true;
         return nullptr;
     }
+    s.size = svgSize(read.bytes);
     s.svg = std::make_shared<const std::string>(std::move(read.bytes));
     return &s;
 }

@@ -3,8 +3,9 @@
 // which pictures it will draw: those never rasterised before are rasterised at once, on
 // several threads, and waited for; a new size of a picture already on screen (a
 // resized window, a card lifted larger) is rasterised in the background while the
-// nearest ready size stands in. With the software renderer each picture is also kept
-// as a run-length encoded surface, which copies several times faster than a texture.
+// nearest ready size stands in. A large picture is cut into bands that rasterise on
+// several threads at once. With the software renderer each picture is also kept as a
+// run-length encoded surface, which copies several times faster than a texture.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +25,7 @@
 
 #include "engine/ArtManifest.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SvgBand.h"
 
 namespace platform {
 
@@ -81,12 +83,23 @@ class SpriteCache {
     };
     struct Source {
         std::shared_ptr<const std::string> svg;
+        std::optional<SvgSize> size;  // known when the picture can be cut into bands
+        bool failed = false;
+    };
+    /// A picture whose bands are rasterised apart, put together as they come in.
+    struct Assembly {
+        SurfacePtr surface;  // ARGB8888, the whole picture
+        double pixelsPerUnit = 1;
+        int bandsLeft = 0;
         bool failed = false;
     };
     struct Job {
         Box box;
         std::shared_ptr<const std::string> svg;
         std::uint64_t generation = 0;
+        std::shared_ptr<Assembly> assembly;  // none: the whole picture at once
+        int y0 = 0;                          // the band's rows, with an assembly
+        int y1 = 0;
     };
     /// A rasterised picture on its way from a worker to the renderer.
     struct Raster {
@@ -98,6 +111,8 @@ class SpriteCache {
     };
 
     static Raster rasterise(const Job& job);
+    /// Rasterises one band into its assembly; the whole raster when it was the last.
+    static std::optional<Raster> rasteriseBand(const Job& job, std::mutex& mutex);
     void workerLoop();
     void enqueue(const Box& box, bool urgent);
     /// Turns the finished rasters into pictures; with `waitFor`, first waits until none of
