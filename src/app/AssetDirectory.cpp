@@ -1,5 +1,6 @@
 #include "app/AssetDirectory.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +16,9 @@ bool holdsAssets(const std::filesystem::path& dir) {
 
 std::optional<std::filesystem::path> findAssetDirectory() {
     std::vector<std::filesystem::path> candidates;
+    // The same override the tools read.
+    if (const char* env = std::getenv("GOSTOP_ASSETS"); env != nullptr && *env != '\0')
+        candidates.emplace_back(env);
 #ifdef GOSTOP_ASSET_DIR
     candidates.emplace_back(GOSTOP_ASSET_DIR);
 #endif

@@ -1,5 +1,5 @@
-// Where the game's assets are: the folder the build was made from, else the one
-// installed beside the program.
+// Where the game's assets are: the folder named by GOSTOP_ASSETS, else the one the
+// build was made from, else the one installed beside the program.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,9 @@
 
 namespace app {
 
-/// The first of: the build's asset folder, ../share/gostop/assets and ../../assets
-/// beside the running program, that holds an art manifest. None when no folder does.
+/// The first of: $GOSTOP_ASSETS, the build's asset folder, ../share/gostop/assets and
+/// ../../assets beside the running program, that holds an art manifest. None when no
+/// folder does.
 [[nodiscard]] std::optional<std::filesystem::path> findAssetDirectory();
 
 }  // namespace app

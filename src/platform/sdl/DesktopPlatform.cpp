@@ -57,11 +57,12 @@ bool DesktopPlatform::open(const PlatformSettings& settings, std::string& error)
     if (!libraries_->ttf) {
         engine::logLine(std::string("cannot start SDL_ttf (") + TTF_GetError() +
                         "); no text is drawn; install libsdl2-ttf-2.0-0");
-    } else if (auto fonts = findHangulFont(problem)) {
-        if (!scene_->texts().setFonts(*fonts))
-            engine::logLine("no text is drawn");
     } else {
-        engine::logLine(problem);
+        auto fonts = findHangulFont(problem);
+        if (!problem.empty())
+            engine::logLine(problem);
+        if (fonts && !scene_->texts().setFonts(*fonts))
+            engine::logLine("no text is drawn");
     }
 
     audio_ = std::make_unique<SdlAudio>(settings.assetDir / "sound");

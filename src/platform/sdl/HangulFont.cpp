@@ -22,8 +22,9 @@ using ConfigPtr = std::unique_ptr<FcConfig, FcDeleter>;
 using PatternPtr = std::unique_ptr<FcPattern, FcDeleter>;
 using LangSetPtr = std::unique_ptr<FcLangSet, FcDeleter>;
 
-/// The file of the best Hangul match for that weight; none when the match lacks Hangul.
-std::optional<std::filesystem::path> match(FcConfig* config, int weight) {
+/// The file of the best Hangul match for that weight; none when the match lacks Hangul
+/// (unless `anyFont`, when any scalable font will do).
+std::optional<std::filesystem::path> match(FcConfig* config, int weight, bool anyFont = false) {
     PatternPtr pattern(FcPatternCreate());
     LangSetPtr langs(FcLangSetCreate());
     if (!pattern || !langs)
@@ -48,7 +49,7 @@ std::optional<std::filesystem::path> match(FcConfig* config, int weight) {
         return std::nullopt;
     // fontconfig always answers with some font; it must really have the letters.
     for (FcChar32 c : HangulProbe) {
-        if (!FcCharSetHasChar(chars, c))
+        if (!anyFont && !FcCharSetHasChar(chars, c))
             return std::nullopt;
     }
     return std::filesystem::path(reinterpret_cast<const char*>(file));
@@ -65,10 +66,12 @@ std::optional<FontFiles> findHangulFont(std::string& problem) {
     auto regular = match(config.get(), FC_WEIGHT_REGULAR);
     if (!regular) {
         problem = "no Hangul font found; install fonts-nanum";
+        if (auto other = match(config.get(), FC_WEIGHT_REGULAR, true))
+            return FontFiles{*other, *other, false};
         return std::nullopt;
     }
     auto bold = match(config.get(), FC_WEIGHT_BOLD);
-    return FontFiles{*regular, bold ? *bold : *regular};
+    return FontFiles{*regular, bold ? *bold : *regular, true};
 }
 
 }  // namespace platform

@@ -11,10 +11,12 @@ namespace platform {
 struct FontFiles {
     std::filesystem::path regular;
     std::filesystem::path bold;  // the regular face when there is no bold one
+    bool hangul = true;          // false: a stand-in that draws digits and Latin only
 };
 
-/// The Hangul font files of this machine. None, with what to install in `problem`, when
-/// no installed font has Hangul letters.
+/// The Hangul font files of this machine. When no installed font has Hangul letters,
+/// `problem` says what to install and the answer is any other font (so that numbers
+/// still show), or none when there is no font at all.
 [[nodiscard]] std::optional<FontFiles> findHangulFont(std::string& problem);
 
 }  // namespace platform
