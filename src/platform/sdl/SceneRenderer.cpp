@@ -40,6 +40,8 @@ float worldRotation(const engine::GameObject& object) {
 const std::string* animationFrame(const engine::SpriteAnimation& a, engine::Seconds now) {
     if (a.frames.empty())
         return nullptr;
+    if (!(a.framesPerSecond > 0))
+        return &a.frames.front();
     const double elapsed = std::max(0.0, now - a.startedAt);
     auto index = static_cast<std::size_t>(std::floor(elapsed * a.framesPerSecond + 1e-6));
     index = a.loop ? index % a.frames.size() : std::min(index, a.frames.size() - 1);
@@ -122,6 +124,8 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
                                         {0, v.y + v.h, outW, outH - v.y - v.h},
                                         {0, v.y, v.x, v.h},
                                         {v.x + v.w, v.y, outW - v.x - v.w, v.h}}};
+    if (target_ != nullptr)
+        SDL_RenderFlush(renderer_);
     if (target_ != nullptr && fillSurface(*target_, v, clear)) {
         for (const SDL_Rect& bar : bars)
             fillSurface(*target_, bar, black);

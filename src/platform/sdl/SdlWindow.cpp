@@ -99,10 +99,11 @@ bool SdlWindow::rebuildSoftwareRenderer() {
 void SdlWindow::present() {
     if (!renderer_)
         return;
+    // For the software renderer this only carries out what it has queued; the window
+    // then shows its surface.
+    SDL_RenderPresent(renderer_.get());
     if (software_)
         SDL_UpdateWindowSurface(window_.get());
-    else
-        SDL_RenderPresent(renderer_.get());
 }
 
 SDL_Point SdlWindow::pixelSize() const {

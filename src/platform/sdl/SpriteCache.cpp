@@ -23,6 +23,17 @@ constexpr std::uint64_t SweepFrames = 30;
 constexpr std::uint64_t StaleSizeFrames = 30;
 constexpr std::uint64_t UnusedFrames = 1800;
 
+/// The box a picture is made for: huge boxes (a card zoomed far past the screen) keep
+/// their shape at a sane size.
+SpriteCache::Box saneBox(const std::string& key, int width, int height) {
+    if (width > MaxSide || height > MaxSide) {
+        const double k = static_cast<double>(MaxSide) / std::max(width, height);
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
+    return SpriteCache::Box{key, width, height};
+}
+
 /// True when no pixel of an ARGB8888 surface is see-through.
 bool isOpaque(const SDL_Surface& s) {
     for (int y = 0; y < s.h; ++y) {
@@ -75,7 +86,8 @@ void SpriteCache::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
 void SpriteCache::prepare(const std::vector<Box>& boxes) {
     collect();
     std::set<Box> waitFor;
-    for (const Box& box : boxes) {
+    for (const Box& asked : boxes) {
+        const Box box = saneBox(std::get<0>(asked), std::get<1>(asked), std::get<2>(asked));
         if (pictures_.contains(box))
             continue;
         const std::string& key = std::get<0>(box);
@@ -96,17 +108,11 @@ std::optional<SpriteCache::Picture> SpriteCache::get(const std::string& key, int
                                                      int height) {
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    // Huge boxes (a card zoomed far past the screen) keep their shape at a sane size.
-    if (width > MaxSide || height > MaxSide) {
-        const double k = static_cast<double>(MaxSide) / std::max(width, height);
-        width = std::max(1, static_cast<int>(width * k));
-        height = std::max(1, static_cast<int>(height * k));
-    }
-    const Box box{key, width, height};
+    const Box box = saneBox(key, width, height);
     wantedThisFrame_.insert(box);
     if (auto it = pictures_.find(box); it != pictures_.end())
         return picture(it->second);
-    if (Entry* standIn = nearestSize(key, width, height))
+    if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box)))
         return picture(*standIn);
 
     // Not prepared (nor ever seen): make it now, on this thread.
@@ -325,6 +331,7 @@ void SpriteCache::adopt(Raster raster) {
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.surface.get()));
     if (!e.texture) {
         engine::logLine("cannot make a texture of the picture '" + key + "': " + SDL_GetError());
+        sources_[key].failed = true;
         return;
     }
     SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
