@@ -16,6 +16,7 @@
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "scoring/DrawScore.h"
 
 namespace content {
 namespace {
@@ -65,6 +66,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<FileManager>("FileManager");
     registry.add<ExitQuestion>("ExitQuestion");
     registry.add<AutoPlayer>("AutoPlayer");
+    registry.add<DrawScore>("DrawScore");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
