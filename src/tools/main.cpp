@@ -6,6 +6,7 @@
 
 #include "tools/DealTool.h"
 #include "tools/SaveTool.h"
+#include "tools/ScenarioTool.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* Usage =
     "  save dump FILE           print the records of a save file as JSON\n"
     "  save write FILE          write a save file from JSON on standard input\n"
     "  save check FILE          exit 0 when FILE is a readable save file\n"
+    "  scenario FILE            play one hand from a scripted document (- reads stdin)\n"
     "\n"
     "Exit status: 0 success, 1 failure of the task, 2 bad usage.\n";
 
@@ -34,8 +36,12 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (command == "deal") return tools::runDealTool(args);
-    if (command == "save") return tools::runSaveTool(args);
+    if (command == "deal")
+        return tools::runDealTool(args);
+    if (command == "save")
+        return tools::runSaveTool(args);
+    if (command == "scenario")
+        return tools::runScenarioTool(args);
     std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
     return 2;
 }

@@ -1,0 +1,893 @@
+// gostop-tool scenario: reads the document, boots the game scene on the virtual clock with
+// its deal stacked, answers each wait of the game with the document's next touch, and
+// prints the table, the boards, the save record and the run's events.
+#include "tools/ScenarioTool.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/CardInit.h"
+#include "content/GameContent.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessWorld.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+#include "persistence/DataEntry.h"
+#include "persistence/FileManager.h"
+#include "presentation/PopUpManager.h"
+
+namespace tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* Usage =
+    "usage: gostop-tool scenario FILE\n"
+    "Plays one hand of the game scene headless from the deal in FILE (\"-\" reads standard\n"
+    "input): the opponent plays by itself, the player's cards, choices, answers and result\n"
+    "button come from the document in order. Prints the table, both boards, the save record\n"
+    "and the events of the run as one JSON object.\n"
+    "Exit status: 0 the run stopped where the document ends or after its result button,\n"
+    "1 the file cannot be read or the game stalled, 2 bad usage or an invalid document.\n";
+
+constexpr int Ok = 0;
+constexpr int Failed = 1;
+constexpr int BadInput = 2;
+
+/// What ends a run early: the exit status and the text of its `error: ` line.
+struct RunError {
+    int status;
+    std::string message;
+};
+
+[[noreturn]] void badDocument(const std::string& what) {
+    throw RunError{BadInput, what};
+}
+
+// --- the run's fixed conditions ----------------------------------------------------------
+
+/// The seed of every generator of the run, so that the opponent repeats its choices.
+constexpr std::uint64_t RunSeed = 1;
+/// The day on the run's clock: a new record is granted on it.
+constexpr const char* RunDate = "20261223";
+constexpr const char* GameScene = "Scene_Main";
+/// The longest the game may take to reach its next wait.
+constexpr engine::Seconds WaitLimitSec = 600;
+/// How long the result screen may take to lay out its buttons once it is open.
+constexpr engine::Seconds ResultSettleSec = 1;
+
+/// The preferences of a first start; the document's own go over them.
+constexpr std::array<std::pair<const char*, int>, 3> FirstRunPrefs{{
+    {"Gamespeed", 2},
+    {"Sound", 1},
+    {"Vib", 1},
+}};
+
+// --- the words of the document and the objects they touch --------------------------------
+
+struct Touch {
+    const char* word;
+    const char* object;
+};
+
+constexpr std::array<Touch, 3> ItemTouches{{
+    {"undo", "Btn_ItemTime"},
+    {"seePile", "Btn_ItemSee"},
+    {"closePeek", "PopUpCheating"},
+}};
+constexpr std::array<Touch, 5> AnswerTouches{{
+    {"go", "Btn_Go"},
+    {"stop", "Btn_Stop"},
+    {"pi", "Btn_GoPi"},
+    {"ten", "Btn_Ten"},
+    {"confirm", "Btn_Confirm"},
+}};
+constexpr std::array<Touch, 4> ResultTouches{{
+    {"more", "Btn_more"},
+    {"out", "Btn_exit"},
+    {"push", "Btn_push"},
+    {"confirm", "Btn_confirm"},
+}};
+constexpr std::array<const char*, 2> ChoiceObjects{"CHOOSE_1", "CHOOSE_2"};
+
+constexpr const char* ResultPopup = "Pop_Result(Clone)";
+/// The marks and buttons of the result popup, in the order the output lists them.
+constexpr std::array<const char*, 9> ResultMarksAndButtons{
+    "all_in",   "win",      "lose",         "nagari",     "Btn_more",
+    "Btn_exit", "Btn_push", "Btn_push_off", "Btn_confirm"};
+
+const char* objectOf(std::span<const Touch> touches, const std::string& word) {
+    for (const Touch& t : touches) {
+        if (word == t.word)
+            return t.object;
+    }
+    return nullptr;
+}
+
+/// "\"a\", \"b\" or \"c\"", for error lines.
+std::string wordsOf(std::span<const Touch> touches) {
+    std::string out;
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == touches.size() ? " or " : ", ";
+        out += "\"" + std::string(touches[i].word) + "\"";
+    }
+    return out;
+}
+
+// --- the document ------------------------------------------------------------------------
+
+struct PlayerAction {
+    enum class Kind { Card, Bomb, Item };
+    Kind kind = Kind::Card;
+    std::string word;  // the card's name, "bomb", or the item's word
+};
+
+struct Scenario {
+    CardInit::StackedDeal deal;
+    int whoFirst = 0;
+    int nagari = 1;
+    int pushCount = 1;
+    DataEntry record = makeNewRecord(RunDate);
+    std::vector<std::pair<std::string, int>> prefs;
+    std::vector<PlayerAction> player;
+    std::vector<int> choices;
+    std::vector<std::string> answers;
+    std::optional<std::string> result;
+};
+
+/// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
+template <class T>
+std::optional<T> integerOf(const Json& value) {
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto raw = value.get<std::uint64_t>();
+        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        number = static_cast<std::int64_t>(raw);
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    } else {
+        return std::nullopt;
+    }
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(number);
+}
+
+template <class T>
+T integerField(const Json& value, const std::string& where, T lo = std::numeric_limits<T>::min(),
+               T hi = std::numeric_limits<T>::max()) {
+    const std::optional<T> n = integerOf<T>(value);
+    if (!n || *n < lo || *n > hi) {
+        badDocument("\"" + where + "\" must be a whole number from " + std::to_string(lo) + " to " +
+                    std::to_string(hi) + ", not " + value.dump());
+    }
+    return *n;
+}
+
+const Json& arrayField(const Json& doc, const char* key) {
+    const Json& value = doc.at(key);
+    if (!value.is_array())
+        badDocument("\"" + std::string(key) + "\" must be a list, not " + value.dump());
+    return value;
+}
+
+std::vector<std::string> cardNames(const Json& deal, const char* key) {
+    if (!deal.contains(key))
+        badDocument("the deal has no \"" + std::string(key) + "\" list");
+    const Json& list = deal.at(key);
+    if (!list.is_array())
+        badDocument("\"deal." + std::string(key) + "\" must be a list of card names");
+    std::vector<std::string> names;
+    for (const Json& name : list) {
+        if (!name.is_string())
+            badDocument("\"deal." + std::string(key) + "\" holds " + name.dump() +
+                        ", not a card name");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+CardInit::StackedDeal readDeal(const Json& deal) {
+    if (!deal.is_object())
+        badDocument("\"deal\" must be an object with the lists player, npc, floor and pile");
+    for (const auto& [key, value] : deal.items()) {
+        if (key != "player" && key != "npc" && key != "floor" && key != "pile")
+            badDocument("the deal has no list \"" + key + "\" (player, npc, floor, pile)");
+    }
+    CardInit::StackedDeal stacked{cardNames(deal, "player"), cardNames(deal, "npc"),
+                                  cardNames(deal, "floor"), cardNames(deal, "pile")};
+    if (const std::string problem = CardInit::validateStackedDeal(stacked); !problem.empty())
+        badDocument("the deal does not name the 50 cards once each: " + problem);
+    return stacked;
+}
+
+void readRecord(const Json& fields, DataEntry& record) {
+    if (!fields.is_object())
+        badDocument("\"record\" must be an object of save record fields");
+    constexpr std::array<std::pair<const char*, std::int32_t DataEntry::*>, 8> Small{{
+        {"level", &DataEntry::level},
+        {"pandon", &DataEntry::pandon},
+        {"countRollback", &DataEntry::countRollback},
+        {"countSeePile", &DataEntry::countSeePile},
+        {"playTime", &DataEntry::playTime},
+        {"countWin", &DataEntry::countWin},
+        {"countLose", &DataEntry::countLose},
+        {"countDraw", &DataEntry::countDraw},
+    }};
+    constexpr std::array<std::pair<const char*, std::int64_t DataEntry::*>, 2> Money{{
+        {"npcMoney", &DataEntry::npcMoney},
+        {"playerMoney", &DataEntry::playerMoney},
+    }};
+    for (const auto& [key, value] : fields.items()) {
+        const std::string where = "record." + key;
+        bool known = false;
+        for (const auto& [name, member] : Small) {
+            if (key == name) {
+                record.*member = integerField<std::int32_t>(value, where);
+                known = true;
+            }
+        }
+        for (const auto& [name, member] : Money) {
+            if (key == name) {
+                record.*member = integerField<std::int64_t>(value, where);
+                known = true;
+            }
+        }
+        if (key == "DateValue") {
+            if (value.is_null())
+                record.DateValue.reset();
+            else if (value.is_string())
+                record.DateValue = value.get<std::string>();
+            else
+                badDocument("\"record.DateValue\" must be a text or null");
+            known = true;
+        }
+        if (!known)
+            badDocument("the save record has no field \"" + key + "\"");
+    }
+}
+
+PlayerAction readPlayerAction(const Json& entry, std::size_t index) {
+    const std::string where = "player entry " + std::to_string(index + 1);
+    if (entry.is_string()) {
+        const std::string word = entry.get<std::string>();
+        if (word == "bomb")
+            return {PlayerAction::Kind::Bomb, word};
+        if (!deckCard(word))
+            badDocument(where + ": '" + word + "' is neither a card name nor \"bomb\"");
+        return {PlayerAction::Kind::Card, word};
+    }
+    if (entry.is_object() && entry.size() == 1 && entry.contains("item") &&
+        entry.at("item").is_string()) {
+        const std::string word = entry.at("item").get<std::string>();
+        if (objectOf(ItemTouches, word) == nullptr)
+            badDocument(where + ": unknown item \"" + word + "\" (" + wordsOf(ItemTouches) + ")");
+        return {PlayerAction::Kind::Item, word};
+    }
+    badDocument(where + " must be a card name, \"bomb\" or {\"item\": ...}, not " + entry.dump());
+}
+
+Scenario readScenario(const Json& doc) {
+    if (!doc.is_object())
+        badDocument("the scenario must be a JSON object with at least a \"deal\"");
+    constexpr std::array<const char*, 10> Keys{"deal",    "whoFirst", "nagari", "pushCount",
+                                               "record",  "prefs",    "player", "choices",
+                                               "answers", "result"};
+    for (const auto& [key, value] : doc.items()) {
+        if (std::find(Keys.begin(), Keys.end(), key) == Keys.end())
+            badDocument("unknown key \"" + key + "\" in the scenario");
+    }
+    if (!doc.contains("deal"))
+        badDocument("the scenario has no \"deal\"");
+
+    Scenario s;
+    s.deal = readDeal(doc.at("deal"));
+    if (doc.contains("whoFirst"))
+        s.whoFirst = integerField<int>(doc.at("whoFirst"), "whoFirst", 0, 2);
+    if (doc.contains("nagari"))
+        s.nagari = integerField<int>(doc.at("nagari"), "nagari", 1);
+    if (doc.contains("pushCount"))
+        s.pushCount = integerField<int>(doc.at("pushCount"), "pushCount", 1);
+    if (doc.contains("record"))
+        readRecord(doc.at("record"), s.record);
+    for (const auto& [key, value] : FirstRunPrefs)
+        s.prefs.emplace_back(key, value);
+    if (doc.contains("prefs")) {
+        const Json& prefs = doc.at("prefs");
+        if (!prefs.is_object())
+            badDocument("\"prefs\" must be an object of whole-number preferences");
+        for (const auto& [key, value] : prefs.items())
+            s.prefs.emplace_back(key, integerField<int>(value, "prefs." + key));
+    }
+    if (doc.contains("player")) {
+        const Json& player = arrayField(doc, "player");
+        for (std::size_t i = 0; i < player.size(); ++i)
+            s.player.push_back(readPlayerAction(player[i], i));
+    }
+    if (doc.contains("choices")) {
+        for (const Json& c : arrayField(doc, "choices"))
+            s.choices.push_back(integerField<int>(c, "choices", 0, 1));
+    }
+    if (doc.contains("answers")) {
+        for (const Json& a : arrayField(doc, "answers")) {
+            if (!a.is_string() || objectOf(AnswerTouches, a.get<std::string>()) == nullptr)
+                badDocument("\"answers\" holds " + a.dump() + ", not one of " +
+                            wordsOf(AnswerTouches));
+            s.answers.push_back(a.get<std::string>());
+        }
+    }
+    if (doc.contains("result")) {
+        const Json& r = doc.at("result");
+        if (!r.is_string() || objectOf(ResultTouches, r.get<std::string>()) == nullptr)
+            badDocument("\"result\" must be one of " + wordsOf(ResultTouches) + ", not " +
+                        r.dump());
+        s.result = r.get<std::string>();
+    }
+    return s;
+}
+
+std::string readInput(const std::string& file) {
+    if (file == "-")
+        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw RunError{Failed, "cannot read the scenario '" + file + "'"};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --- the output --------------------------------------------------------------------------
+
+Json cardJson(const Card& c) {
+    return Json{{"fileName", c.fileName}, {"number", c.number}, {"values", c.values}};
+}
+
+Json cardsJson(const std::vector<Card>& cards) {
+    Json list = Json::array();
+    for (const Card& c : cards)
+        list.push_back(cardJson(c));
+    return list;
+}
+
+Json boardJson(const ScoreBoard& b) {
+    Json o;
+    o["score"] = b.score;
+    o["finalScore"] = b.finalScore;
+    o["pandon"] = b.pandon;
+    o["money"] = b.money;
+    o["goCount"] = b.goCount;
+    o["piCount"] = b.piCount;
+    o["gwangCount"] = b.gwangCount;
+    o["godori"] = b.godori;
+    o["chungdan"] = b.chungdan;
+    o["hongdan"] = b.hongdan;
+    o["chodan"] = b.chodan;
+    o["gobak"] = b.gobak;
+    o["gwangbak"] = b.gwangbak;
+    o["pibak"] = b.pibak;
+    o["hundleCount"] = b.hundleCount;
+    o["bbuckCount"] = b.bbuckCount;
+    o["gupi"] = b.gupi;
+    o["mungdda"] = b.mungdda;
+    o["tenCount"] = b.tenCount;
+    o["fiveCount"] = b.fiveCount;
+    return o;
+}
+
+Json recordJson(const DataEntry& r) {
+    Json o;
+    o["level"] = r.level;
+    o["npcMoney"] = r.npcMoney;
+    o["playerMoney"] = r.playerMoney;
+    o["pandon"] = r.pandon;
+    o["countRollback"] = r.countRollback;
+    o["countSeePile"] = r.countSeePile;
+    o["playTime"] = r.playTime;
+    o["countWin"] = r.countWin;
+    o["countLose"] = r.countLose;
+    o["countDraw"] = r.countDraw;
+    o["DateValue"] = r.DateValue ? Json(*r.DateValue) : Json(nullptr);
+    return o;
+}
+
+bool shown(const engine::GameObject* o) {
+    return o != nullptr && o->activeInHierarchy() && o->rendererEnabled();
+}
+
+bool touchable(const engine::GameObject* o) {
+    return shown(o) && o->colliderEnabled();
+}
+
+/// The index of the lit indicator of a row, or null when the whole row is dark.
+Json litIndex(std::span<engine::GameObject* const> row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (shown(row[i]))
+            return i;
+    }
+    return nullptr;
+}
+
+Json markersJson(const GameManager& gm) {
+    Json markers = Json::array();
+    for (std::size_t i = 0; i < gm.playerCard->size() && i < gm.bombFlag.size(); ++i) {
+        if (shown(gm.bombFlag[i]))
+            markers.push_back("bomb");
+        else if (shown(gm.safeFlag[i]))
+            markers.push_back("safe");
+        else if (shown(gm.enableFlag[i]))
+            markers.push_back("enable");
+        else
+            markers.push_back(nullptr);
+    }
+    return markers;
+}
+
+Json gridJson(const FloorGrid& grid) {
+    Json rows = Json::array();
+    for (int r = 0; r < FloorGrid::Rows; ++r) {
+        Json row = Json::array();
+        for (int c = 0; c < FloorGrid::StackDepth; ++c) {
+            const Card& cell = grid.at(r, c);
+            if (cell.isCard())
+                row.push_back(cell.fileName);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool insidePopup(const engine::GameObject* o) {
+    while (o->parent() != nullptr)
+        o = o->parent();
+    return o->tag() == PopUpManager::Tag;
+}
+
+/// Every text mesh under `root`, by object name (the first of a name wins).
+void collectTexts(const engine::GameObject& root, Json& texts) {
+    for (const engine::GameObject* child : root.children()) {
+        if (child->textMesh() && !texts.contains(child->name()))
+            texts[child->name()] = child->text();
+        collectTexts(*child, texts);
+    }
+}
+
+/// An event's value; the card and native events keep the order the output documents.
+Json eventValue(const engine::RecordedEvent& e) {
+    const nlohmann::json& v = e.value;
+    if ((e.kind == "play" || e.kind == "flip") && v.is_object())
+        return Json{{"side", v.value("side", 0)}, {"card", v.value("card", std::string())}};
+    if (e.kind == "native" && v.is_object() && v.contains("method") && v.contains("args"))
+        return Json{{"method", Json(v.at("method"))}, {"args", Json(v.at("args"))}};
+    return Json(v);
+}
+
+// --- the run -----------------------------------------------------------------------------
+
+class ScenarioRun {
+  public:
+    ScenarioRun(const Scenario& scenario, const content::GameContent& content);
+
+    /// Plays until the document has no answer for what the game waits for, or until its
+    /// result button has led to the next scene; returns the output document.
+    Json play();
+
+  private:
+    enum class Wait { Card, Choice, Answer, Result };
+
+    [[nodiscard]] std::optional<Wait> waitingNow();
+    void reachNextWait(std::optional<Wait>& wait);
+    void touchForCard(const PlayerAction& action, std::size_t index);
+    void touchChoice(int choice, std::size_t index);
+    void touchAnswer(const std::string& word, std::size_t index);
+    Json finishAtResult();
+    void pressResultButton(const engine::GameObject& button);
+    void press(const std::string& objectName);
+
+    /// The table and the hand as they are now.
+    Json describeTable(const char* waitingFor);
+    /// Adds what is read last: the statics, the save record and the events.
+    Json withRunEnd(Json out);
+
+    [[nodiscard]] GameManager& gm();
+    [[nodiscard]] engine::World& world() { return hw_.world(); }
+    [[nodiscard]] std::size_t sceneLoads();
+    [[noreturn]] void stalled(const std::string& what);
+
+    const Scenario& scenario_;
+    engine::HeadlessWorld hw_;
+    std::size_t nextPlayer_ = 0;
+    std::size_t nextChoice_ = 0;
+    std::size_t nextAnswer_ = 0;
+};
+
+ScenarioRun::ScenarioRun(const Scenario& scenario, const content::GameContent& content)
+    : scenario_(scenario) {
+    // A fresh run: statics and generators as at program start, then the document's.
+    engine::Random::setRunSeed(RunSeed);
+    CardInit::resetRunState();
+    GameManager::resetRunState();
+    GameManager::whoFirst = scenario.whoFirst;
+    GameManager::nagari = scenario.nagari;
+    GameManager::pushCount = scenario.pushCount;
+    CardInit::stackNextDeal(scenario.deal);
+
+    for (const auto& [key, value] : scenario.prefs)
+        hw_.platform().prefs.setInt(key, value);
+    hw_.platform().clock.set(RunDate);
+    content.install(world());
+
+    // The record the menus would have loaded; without a data directory it stays in memory.
+    if (FileManager* files = FileManager::Instance())
+        files->userdata = {scenario.record};
+    hw_.boot(GameScene);
+}
+
+Json ScenarioRun::play() {
+    for (;;) {
+        std::optional<Wait> wait;
+        reachNextWait(wait);
+        switch (*wait) {
+            case Wait::Card:
+                if (nextPlayer_ == scenario_.player.size())
+                    return withRunEnd(describeTable("card"));
+                touchForCard(scenario_.player[nextPlayer_], nextPlayer_);
+                ++nextPlayer_;
+                break;
+            case Wait::Choice:
+                if (nextChoice_ == scenario_.choices.size())
+                    return withRunEnd(describeTable("choice"));
+                touchChoice(scenario_.choices[nextChoice_], nextChoice_);
+                ++nextChoice_;
+                break;
+            case Wait::Answer:
+                if (nextAnswer_ == scenario_.answers.size())
+                    return withRunEnd(describeTable("answer"));
+                touchAnswer(scenario_.answers[nextAnswer_], nextAnswer_);
+                ++nextAnswer_;
+                break;
+            case Wait::Result:
+                return finishAtResult();
+        }
+    }
+}
+
+std::optional<ScenarioRun::Wait> ScenarioRun::waitingNow() {
+    GameManager* g = world().findComponent<GameManager>();
+    if (g == nullptr)
+        return std::nullopt;
+    if (GameManager::win != 0 && GameManager::turn == 0 && world().find(ResultPopup) != nullptr)
+        return Wait::Result;
+    switch (GameManager::turn) {
+        case 2:
+            if (g->turn_ing == 2 && g->touchOn)
+                return Wait::Card;
+            break;
+        case 3:
+            if (touchable(world().find(ChoiceObjects[0])) &&
+                touchable(world().find(ChoiceObjects[1])))
+                return Wait::Choice;
+            break;
+        case 4:
+        case 5:
+        case 6:
+            for (const Touch& t : AnswerTouches) {
+                if (touchable(world().find(t.object)))
+                    return Wait::Answer;
+            }
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+void ScenarioRun::reachNextWait(std::optional<Wait>& wait) {
+    const bool reached = hw_.runUntil(
+        [&] {
+            wait = waitingNow();
+            return wait.has_value();
+        },
+        WaitLimitSec);
+    if (!reached)
+        stalled("reach a touch the player could make");
+}
+
+void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
+    const std::string where = "player entry " + std::to_string(index + 1);
+    const std::vector<Card>& hand = *gm().playerCard;
+    std::string object;
+    switch (action.kind) {
+        case PlayerAction::Kind::Card: {
+            const bool held = std::any_of(hand.begin(), hand.end(),
+                                          [&](const Card& c) { return c.fileName == action.word; });
+            if (!held) {
+                std::string names;
+                for (const Card& c : hand)
+                    names += (names.empty() ? "" : " ") + c.fileName;
+                badDocument(where + ": '" + action.word + "' is not in the player's hand (" +
+                            names + ")");
+            }
+            object = action.word + "(Clone)";
+            break;
+        }
+        case PlayerAction::Kind::Bomb: {
+            const auto bomb = std::find_if(hand.begin(), hand.end(),
+                                           [](const Card& c) { return c.values == -5; });
+            if (bomb == hand.end())
+                badDocument(where + ": \"bomb\", but the player holds no bomb card");
+            object = bomb->fileName + "(Clone)";
+            break;
+        }
+        case PlayerAction::Kind::Item: {
+            object = objectOf(ItemTouches, action.word);
+            if (!touchable(world().find(object))) {
+                badDocument(where + ": the item \"" + action.word + "\" is not available now (no " +
+                            object + " to touch)");
+            }
+            press(object);
+            return;  // the next entry answers the next wait
+        }
+    }
+
+    press(object);
+    // The touch must have chosen that very card.
+    GameManager& g = gm();
+    if (GameManager::turn == 2 && g.turn_ing == 2 && g.touchOn)
+        stalled("take the touch on " + object);
+    if (!g.hitname.empty() && g.hitname != object)
+        throw RunError{Failed, "the touch meant for " + object + " landed on " + g.hitname};
+}
+
+void ScenarioRun::touchChoice(int choice, std::size_t index) {
+    (void)index;
+    press(ChoiceObjects[static_cast<std::size_t>(choice)]);
+}
+
+void ScenarioRun::touchAnswer(const std::string& word, std::size_t index) {
+    const char* object = objectOf(AnswerTouches, word);
+    if (!touchable(world().find(object))) {
+        badDocument("answer " + std::to_string(index + 1) + " \"" + word +
+                    "\": the open question has no " + object + " to press");
+    }
+    press(object);
+}
+
+Json ScenarioRun::finishAtResult() {
+    const engine::GameObject* popup = world().find(ResultPopup);
+    auto buttonShown = [&] {
+        for (const Touch& t : ResultTouches) {
+            if (popup != nullptr && touchable(popup->findChild(t.object)))
+                return true;
+        }
+        return false;
+    };
+    // The result screen settles the hand as it opens; let it lay out its buttons.
+    hw_.runUntil(buttonShown, ResultSettleSec);
+    popup = world().find(ResultPopup);
+    if (!scenario_.result || !buttonShown())
+        return withRunEnd(describeTable("result"));
+
+    const char* object = objectOf(ResultTouches, *scenario_.result);
+    const engine::GameObject* button = popup->findChild(object);
+    if (!touchable(button)) {
+        badDocument("result \"" + *scenario_.result + "\": the result screen shows no " + object +
+                    " to press");
+    }
+    // The hand as it ended; only the statics, the record and the events are read after.
+    Json out = describeTable(nullptr);
+    pressResultButton(*button);
+    return withRunEnd(std::move(out));
+}
+
+void ScenarioRun::pressResultButton(const engine::GameObject& button) {
+    // Pressed by hand so that the run stops in the very frame the next scene loads.
+    const std::size_t loadsBefore = sceneLoads();
+    const engine::Vec2 at = world().worldToScreen(button.worldPosition());
+    world().inputQueue().push({engine::InputEvent::Kind::PointerDown, at});
+    hw_.runFrames(1);
+    if (sceneLoads() > loadsBefore)
+        return;
+    world().inputQueue().push({engine::InputEvent::Kind::PointerUp, at});
+    if (!hw_.runUntil([&] { return sceneLoads() > loadsBefore; }, WaitLimitSec))
+        stalled("load a scene after the result button");
+}
+
+void ScenarioRun::press(const std::string& objectName) {
+    if (!hw_.press(objectName))
+        throw RunError{Failed, "there is no " + objectName + " to touch"};
+}
+
+Json ScenarioRun::describeTable(const char* waitingFor) {
+    GameManager& g = gm();
+    Json out;
+    out["ended"] = GameManager::win != 0 && GameManager::turn == 0;
+    out["waitingFor"] = waitingFor != nullptr ? Json(waitingFor) : Json(nullptr);
+    out["win"] = GameManager::win;
+    out["turn"] = GameManager::turn;
+
+    Json player;
+    player["hand"] = cardsJson(*g.playerCard);
+    player["gain"] = cardsJson(g.playerGainCard);
+    player["score"] = g.playerScore;
+    player["markers"] = markersJson(g);
+    player["board"] = boardJson(GameManager::playerScoreBoard);
+    out["player"] = std::move(player);
+    Json npc;
+    npc["hand"] = cardsJson(*g.npcCard);
+    npc["gain"] = cardsJson(g.npcGainCard);
+    npc["score"] = g.npcScore;
+    npc["board"] = boardJson(GameManager::npcScoreBoard);
+    out["npc"] = std::move(npc);
+
+    out["floor"] = cardsJson(*g.floorCard);
+    out["grid"] = g.cardInit != nullptr ? gridJson(g.cardInit->floorGrid()) : Json::array();
+    out["pile"] = cardsJson(*g.pileCard);
+    out["bbuck"] = Json{{"player", g.playerBbuckNum}, {"npc", g.npcBbuckNum}};
+    Json stacked = Json::object();
+    for (const auto& [key, card] : g.dicServiceBackup)
+        stacked[key] = card.fileName;
+    out["stackedBonus"] = std::move(stacked);
+
+    auto indicators = [](const auto& go, const auto& godori, const auto& hongdan,
+                         const auto& chungdan, const auto& chodan) {
+        Json o;
+        o["go"] = litIndex(go);
+        o["godori"] = litIndex(godori);
+        o["hongdan"] = litIndex(hongdan);
+        o["chungdan"] = litIndex(chungdan);
+        o["chodan"] = litIndex(chodan);
+        return o;
+    };
+    out["indicators"] =
+        Json{{"player", indicators(g.idc_player_go, g.idc_player_godori, g.idc_player_hongdan,
+                                   g.idc_player_chungdan, g.idc_player_chodan)},
+             {"npc", indicators(g.idc_npc_go, g.idc_npc_godori, g.idc_npc_hongdan,
+                                g.idc_npc_chungdan, g.idc_npc_chodan)}};
+
+    Json flags;
+    flags["touchOn"] = g.touchOn;
+    flags["playerTurnComplete"] = g.playerTurnComplete;
+    flags["npcTurnComplete"] = g.npcTurnComplete;
+    flags["timeRollComplete"] = g.timeRollComplete;
+    flags["itemCheat"] = g.itemCheat;
+    flags["chongtongwin"] = g.chongtongwin;
+    flags["isGo"] = g.isGo;
+    out["flags"] = std::move(flags);
+    out["volume"] = static_cast<double>(hw_.platform().audio.volume());
+
+    Json texts = Json::object();
+    for (const engine::GameObject* o : world().objects()) {
+        if (o->textMesh() && o->name().starts_with("text") && !insidePopup(o) &&
+            !texts.contains(o->name()))
+            texts[o->name()] = o->text();
+    }
+    out["texts"] = std::move(texts);
+
+    if (const engine::GameObject* popup = world().find(ResultPopup)) {
+        Json result;
+        Json marks = Json::array();
+        for (const char* name : ResultMarksAndButtons) {
+            if (shown(popup->findChild(name)))
+                marks.push_back(name);
+        }
+        result["shown"] = std::move(marks);
+        Json popupTexts = Json::object();
+        collectTexts(*popup, popupTexts);
+        result["texts"] = std::move(popupTexts);
+        out["result"] = std::move(result);
+    }
+    return out;
+}
+
+Json ScenarioRun::withRunEnd(Json out) {
+    Json statics;
+    statics["turn"] = GameManager::turn;
+    statics["win"] = GameManager::win;
+    statics["whoFirst"] = GameManager::whoFirst;
+    statics["nagari"] = GameManager::nagari;
+    statics["pushCount"] = GameManager::pushCount;
+    out["statics"] = std::move(statics);
+
+    const FileManager* files = FileManager::Instance();
+    out["record"] = files != nullptr && !files->userdata.empty()
+                        ? recordJson(files->userdata.front())
+                        : Json(nullptr);
+
+    Json events = Json::array();
+    for (const engine::RecordedEvent& e : hw_.record().events()) {
+        Json event;
+        event["t"] = std::round(e.t * 1000) / 1000;
+        event["kind"] = e.kind;
+        event["value"] = eventValue(e);
+        events.push_back(std::move(event));
+    }
+    out["events"] = std::move(events);
+    return out;
+}
+
+GameManager& ScenarioRun::gm() {
+    GameManager* g = world().findComponent<GameManager>();
+    if (g == nullptr)
+        throw RunError{Failed, std::string("the scene ") + GameScene + " has no match controller"};
+    return *g;
+}
+
+std::size_t ScenarioRun::sceneLoads() {
+    std::size_t n = 0;
+    for (const engine::RecordedEvent& e : hw_.record().events())
+        n += e.kind == "scene" ? 1 : 0;
+    return n;
+}
+
+void ScenarioRun::stalled(const std::string& what) {
+    const GameManager* g = world().findComponent<GameManager>();
+    std::string state =
+        "turn " + std::to_string(GameManager::turn) + ", win " + std::to_string(GameManager::win);
+    if (g != nullptr)
+        state += ", turn_ing " + std::to_string(g->turn_ing) + ", touchOn " +
+                 (g->touchOn ? "true" : "false");
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f", world().time());
+    throw RunError{Failed,
+                   "the game did not " + what + " (stalled at " + at + " s: " + state + ")"};
+}
+
+}  // namespace
+
+int runScenarioTool(const std::vector<std::string>& args) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(Usage, stdout);
+        return Ok;
+    }
+    if (args.size() != 1) {
+        std::fputs(
+            "error: scenario wants one FILE, or - for standard input (try gostop-tool "
+            "scenario --help)\n",
+            stderr);
+        return BadInput;
+    }
+    try {
+        const std::string text = readInput(args[0]);
+        Json doc;
+        try {
+            doc = Json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            badDocument(std::string("the scenario is not valid JSON: ") + e.what());
+        }
+        const Scenario scenario = readScenario(doc);
+
+        std::string error;
+        const std::optional<content::GameContent> content =
+            content::GameContent::load(content::defaultAssetDir(), error);
+        if (!content)
+            throw RunError{Failed, "the game's content cannot be loaded: " + error};
+        ScenarioRun run(scenario, *content);
+        const Json out = run.play();
+        std::puts(out.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());
+        return Ok;
+    } catch (const RunError& e) {
+        // One line, whatever text of the document the message quotes.
+        std::string line = e.message;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        std::fprintf(stderr, "error: %s\n", line.c_str());
+        return e.status;
+    }
+}
+
+}  // namespace tools
