@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/FileIo.h"
 #include "engine/Log.h"
@@ -51,6 +52,11 @@ bool isOpaque(const SDL_Surface& s) {
 
 SpriteCache::SpriteCache(SDL_Renderer& renderer, SDL_Surface* target)
     : renderer_(&renderer), target_(target) {
+    // The rasteriser's own layout and the one pictures are kept in.
+    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
+        if (SDL_PixelFormat* held = SDL_AllocFormat(format))
+            heldFormats_.push_back(held);
+    }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min(MaxWorkers, cores - 1);
     for (unsigned i = 0; i < count; ++i)
@@ -65,6 +71,8 @@ SpriteCache::~SpriteCache() {
     work_.notify_all();
     for (std::thread& t : workers_)
         t.join();
+    for (SDL_PixelFormat* held : heldFormats_)
+        SDL_FreeFormat(held);
 }
 
 void SpriteCache::setManifest(const engine::ArtManifest* manifest) {

@@ -144,6 +144,9 @@ class SpriteCache {
     std::vector<Raster> done_;
     std::uint64_t generation_ = 0;  // bumped by `clear`: older rasters are dropped
     bool stopping_ = false;
+    // The pixel layouts the workers' surfaces use, held for as long as they run, so that
+    // SDL shares one description of each instead of making and freeing it per picture.
+    std::vector<SDL_PixelFormat*> heldFormats_;
     std::vector<std::thread> workers_;
 };
 
