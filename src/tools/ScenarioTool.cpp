@@ -67,8 +67,8 @@ constexpr const char* RunDate = "20261223";
 constexpr const char* GameScene = "Scene_Main";
 /// The longest the game may take to reach its next wait.
 constexpr engine::Seconds WaitLimitSec = 600;
-/// How long the result screen may take to lay out its buttons once it is open.
-constexpr engine::Seconds ResultSettleSec = 1;
+/// How long the result screen may take to act once it is open.
+constexpr engine::Seconds ResultSettleSec = 5;
 
 /// The preferences of a first start; the document's own go over them.
 constexpr std::array<std::pair<const char*, int>, 3> FirstRunPrefs{{
@@ -505,7 +505,6 @@ class ScenarioRun {
 
     [[nodiscard]] GameManager& gm();
     [[nodiscard]] engine::World& world() { return hw_.world(); }
-    [[nodiscard]] std::size_t sceneLoads();
     [[noreturn]] void stalled(const std::string& what);
 
     const Scenario& scenario_;
@@ -668,18 +667,22 @@ void ScenarioRun::touchAnswer(const std::string& word, std::size_t index) {
 }
 
 Json ScenarioRun::finishAtResult() {
-    const engine::GameObject* popup = world().find(ResultPopup);
-    auto buttonShown = [&] {
-        for (const Touch& t : ResultTouches) {
-            if (popup != nullptr && touchable(popup->findChild(t.object)))
-                return true;
-        }
-        return false;
+    // The result screen settles the hand once, as its components start.
+    auto acted = [&] {
+        const engine::GameObject* popup = world().find(ResultPopup);
+        if (popup == nullptr)
+            return true;
+        return std::all_of(popup->components().begin(), popup->components().end(),
+                           [](const auto& c) { return c->started(); });
     };
-    // The result screen settles the hand as it opens; let it lay out its buttons.
-    hw_.runUntil(buttonShown, ResultSettleSec);
-    popup = world().find(ResultPopup);
-    if (!scenario_.result || !buttonShown())
+    if (!hw_.runUntil(acted, ResultSettleSec))
+        stalled("let the result screen act");
+    const engine::GameObject* popup = world().find(ResultPopup);
+    const bool offersButton =
+        popup != nullptr &&
+        std::any_of(ResultTouches.begin(), ResultTouches.end(),
+                    [&](const Touch& t) { return touchable(popup->findChild(t.object)); });
+    if (!scenario_.result || !offersButton)
         return withRunEnd(describeTable("result"));
 
     const char* object = objectOf(ResultTouches, *scenario_.result);
@@ -695,15 +698,17 @@ Json ScenarioRun::finishAtResult() {
 }
 
 void ScenarioRun::pressResultButton(const engine::GameObject& button) {
-    // Pressed by hand so that the run stops in the very frame the next scene loads.
-    const std::size_t loadsBefore = sceneLoads();
+    // Pressed by hand so that the run stops in the very frame the next scene loads: the
+    // popup goes with the scene it belongs to (also when the scene asked for is missing).
+    const engine::ObjectId popup = world().find(ResultPopup)->id();
+    auto sceneLeft = [&] { return world().findById(popup) == nullptr; };
     const engine::Vec2 at = world().worldToScreen(button.worldPosition());
     world().inputQueue().push({engine::InputEvent::Kind::PointerDown, at});
     hw_.runFrames(1);
-    if (sceneLoads() > loadsBefore)
+    if (sceneLeft())
         return;
     world().inputQueue().push({engine::InputEvent::Kind::PointerUp, at});
-    if (!hw_.runUntil([&] { return sceneLoads() > loadsBefore; }, WaitLimitSec))
+    if (!hw_.runUntil(sceneLeft, WaitLimitSec))
         stalled("load a scene after the result button");
 }
 
@@ -825,13 +830,6 @@ GameManager& ScenarioRun::gm() {
     if (g == nullptr)
         throw RunError{Failed, std::string("the scene ") + GameScene + " has no match controller"};
     return *g;
-}
-
-std::size_t ScenarioRun::sceneLoads() {
-    std::size_t n = 0;
-    for (const engine::RecordedEvent& e : hw_.record().events())
-        n += e.kind == "scene" ? 1 : 0;
-    return n;
 }
 
 void ScenarioRun::stalled(const std::string& what) {
