@@ -1,0 +1,150 @@
+// Go or Stop at the end of a turn: the threshold, the stored score after a Go, the last
+// card, the opponent's rule, and the September animal's question.
+#include <algorithm>
+
+#include "match/TableFixture.h"
+
+namespace {
+
+std::vector<Card> cardsNamed(const std::vector<std::string>& names) {
+    std::vector<Card> out;
+    for (const auto& n : names)
+        out.push_back(*deckCard(n));
+    return out;
+}
+
+engine::Routine scoreAndEndTurn(GameManager& gm, int side) {
+    co_await gm.calcScore();
+    if (side == 2) {
+        co_await gm.endOfPlayerTurn();
+    } else {
+        co_await gm.endOfNpcTurn();
+    }
+}
+
+// Captured cards worth a given score for the player: pi beyond nine.
+std::vector<std::string> piWorth(int points) {
+    static const std::vector<std::string> pi{"1-3", "1-4", "2-3", "2-4", "3-3",  "3-4", "4-3",
+                                             "4-4", "5-3", "5-4", "6-3", "6-4",  "7-3", "7-4",
+                                             "8-3", "8-4", "9-3", "9-4", "10-3", "10-4"};
+    return {pi.begin(), pi.begin() + 9 + points};
+}
+
+class GoStopTest : public GameTableTest {
+  protected:
+    void SetUp() override {
+        GameTableTest::SetUp();
+        boot();
+        ASSERT_TRUE(dealt());
+        GameManager::turn = 0;
+    }
+    /// Ends a side's turn with these captured cards; returns once it waits or is over.
+    void endTurn(int side, const std::vector<std::string>& gain) {
+        (side == 2 ? gm().playerGainCard : gm().npcGainCard) = cardsNamed(gain);
+        GameManager::turn = side;
+        gm().turn_ing = 0;
+        handle = gm().startRoutine(scoreAndEndTurn(gm(), side));
+        hw->runUntil([this] { return handle.finished() || GameManager::turn >= 3; }, 10);
+    }
+    int popupsOf(int kind) {
+        const auto p = events("popup");
+        return static_cast<int>(
+            std::count_if(p.begin(), p.end(), [kind](const auto& e) { return e.value == kind; }));
+    }
+    engine::RoutineHandle handle;
+};
+
+TEST_F(GoStopTest, SevenOpensTheQuestionAndSixDoesNot) {
+    endTurn(2, piWorth(6));
+    EXPECT_EQ(popupsOf(1), 0);
+    EXPECT_EQ(GameManager::turn, 1);
+    EXPECT_EQ(GameManager::playerScoreBoard.score, 6);
+
+    endTurn(2, piWorth(7));
+    EXPECT_EQ(popupsOf(1), 1);
+    EXPECT_EQ(GameManager::turn, 4);
+    EXPECT_TRUE(hw->world().find("textStopScore")->rendererEnabled());
+}
+
+TEST_F(GoStopTest, AfterAGoOnlyAHigherScoreAsksAgain) {
+    endTurn(2, piWorth(7));
+    ASSERT_TRUE(hw->press("Btn_Go"));
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+    EXPECT_EQ(GameManager::playerScoreBoard.goCount, 1);
+    EXPECT_EQ(GameManager::turn, 1);
+    EXPECT_TRUE(hw->world().find("idc_player_go_1")->rendererEnabled());
+
+    endTurn(2, piWorth(7));
+    EXPECT_EQ(popupsOf(1), 1) << "the same seven asks nothing";
+    endTurn(2, piWorth(8));
+    EXPECT_EQ(popupsOf(1), 2);
+}
+
+TEST_F(GoStopTest, StopEndsTheHandWonByThePlayer) {
+    endTurn(2, piWorth(7));
+    ASSERT_TRUE(hw->press("Btn_Stop"));
+    hw->runFor(2);
+    EXPECT_EQ(GameManager::win, 2);
+    EXPECT_EQ(popupsOf(5), 1);
+    EXPECT_EQ(GameManager::playerScoreBoard.finalScore, 7);
+}
+
+TEST_F(GoStopTest, TheLastCardStopsByItself) {
+    gm().playerCard->clear();
+    endTurn(2, piWorth(7));
+    hw->runFor(2);
+    EXPECT_EQ(popupsOf(1), 0);
+    EXPECT_EQ(GameManager::win, 2);
+    const auto b = events("banner");
+    EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const auto& e) { return e.value == "STOP"; }));
+}
+
+TEST_F(GoStopTest, BothHandsEmptyWithoutANewScoreIsADrawnHand) {
+    gm().playerCard->clear();
+    gm().npcCard->clear();
+    endTurn(1, piWorth(3));
+    hw->runFor(1);
+    EXPECT_EQ(GameManager::win, 3) << "drawn after the opponent's move";
+}
+
+TEST_F(GoStopTest, TheOpponentGoesOnlyWhileThePlayerIsFarBehind) {
+    GameManager::playerScoreBoard.score = 3;
+    endTurn(1, piWorth(7));
+    hw->runFor(3);
+    EXPECT_EQ(GameManager::npcScoreBoard.goCount, 1);
+    EXPECT_EQ(GameManager::win, 0);
+
+    GameManager::playerScoreBoard.score = 5;
+    endTurn(1, piWorth(8));
+    hw->runFor(3);
+    EXPECT_EQ(GameManager::win, 1) << "with the player at five it stops";
+}
+
+TEST_F(GoStopTest, TheOpponentStopsOnceThePlayerHasGone) {
+    GameManager::playerScoreBoard.goCount = 1;
+    endTurn(1, piWorth(7));
+    hw->runFor(3);
+    EXPECT_EQ(GameManager::npcScoreBoard.goCount, 0);
+    EXPECT_EQ(GameManager::win, 1);
+}
+
+TEST_F(GoStopTest, TheSeptemberAnimalIsAskedOnceAndCanBecomeADoublePi) {
+    // Five points with the animal among four other tens: godori and a ten.
+    const std::vector<std::string> gain{"9-1", "2-1", "4-1", "8-2", "5-1"};
+    endTurn(2, gain);
+    ASSERT_EQ(GameManager::turn, 6);
+    ASSERT_TRUE(hw->press("Btn_GoPi"));
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+    EXPECT_EQ(gm().playerGainCard[0].values, 2);
+    EXPECT_EQ(GameManager::playerScoreBoard.gupi, ScoreBoard::GupiDecided);
+    EXPECT_EQ(gm().playerScore, 5) << "godori still, and two pi";
+
+    std::vector<Card> again = gm().playerGainCard;
+    gm().playerGainCard = again;
+    GameManager::turn = 2;
+    handle = gm().startRoutine(scoreAndEndTurn(gm(), 2));
+    hw->runUntil([this] { return handle.finished() || GameManager::turn >= 3; }, 10);
+    EXPECT_EQ(popupsOf(3), 1) << "never asked again in the hand";
+}
+
+}  // namespace
