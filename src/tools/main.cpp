@@ -7,6 +7,7 @@
 #include "tools/DealTool.h"
 #include "tools/SaveTool.h"
 #include "tools/ScenarioTool.h"
+#include "tools/SimTool.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr const char* Usage =
     "  save write FILE          write a save file from JSON on standard input\n"
     "  save check FILE          exit 0 when FILE is a readable save file\n"
     "  scenario FILE            play one hand from a scripted document (- reads stdin)\n"
+    "  sim --hands N [--seed S] play N hands headless, print the wins and the speed\n"
     "\n"
     "Exit status: 0 success, 1 failure of the task, 2 bad usage.\n";
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         return tools::runSaveTool(args);
     if (command == "scenario")
         return tools::runScenarioTool(args);
+    if (command == "sim")
+        return tools::runSimTool(args);
     std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
     return 2;
 }

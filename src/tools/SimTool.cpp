@@ -1,0 +1,183 @@
+#include "tools/SimTool.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "cards/CardInit.h"
+#include "content/GameContent.h"
+#include "engine/HeadlessWorld.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "match/GameManager.h"
+#include "persistence/FileManager.h"
+#include "scoring/DrawScore.h"
+
+namespace tools {
+namespace {
+
+constexpr const char* SimUsage =
+    "usage: gostop-tool sim --hands N [--seed S]\n"
+    "Plays N hands headless, the built-in player against the opponent, and prints the\n"
+    "wins, the drawn hands and the speed as JSON. The same seed plays the same hands.\n";
+
+/// The virtual clock's step, a table at 30 frames a second. The rules wait in game
+/// seconds, not in frames, so the hands play out as at 60 frames in half the frames.
+constexpr double SimFrameStepSec = 1.0 / 30.0;
+
+/// Game time a hand may take before the run counts it as stuck.
+constexpr engine::Seconds HandLimitSec = 3600;
+
+/// The first-run settings: sound and vibration on, the fast table.
+void setFirstRunPreferences(engine::HeadlessPlatform& platform) {
+    platform.prefs.setInt("Sound", 1);
+    platform.prefs.setInt("Vib", 1);
+    platform.prefs.setInt("Gamespeed", 2);
+}
+
+/// What the selection screen does between hands once the opponent has gone bankrupt:
+/// the next opponent of the ladder, or the next stage after the twelfth.
+void bringNextOpponent(DataEntry& record) {
+    if (record.npcMoney != 0)
+        return;
+    if (record.level >= 1 && record.level <= 11) {
+        const auto rung = static_cast<std::size_t>(record.level);
+        record.npcMoney = DrawScore::arrMoney[rung];
+        record.pandon = DrawScore::arrPan[rung];
+    } else if (record.level == 12) {
+        ++record.playTime;
+        record.level = 0;
+        record.npcMoney = DrawScore::arrMoney[0];
+        record.pandon = DrawScore::arrPan[0];
+    }
+}
+
+/// The object id of the game scene's controller, or 0 between scenes.
+engine::ObjectId controllerId(const engine::World& world) {
+    const GameManager* gm = world.findComponent<GameManager>();
+    return gm != nullptr ? gm->gameObject().id() : 0;
+}
+
+bool parseCount(const std::string& text, std::uint64_t& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
+    SimTally tally;
+    const auto began = std::chrono::steady_clock::now();
+
+    // A run of its own: the shuffle from the seed, every static at its start value.
+    engine::Random::setRunSeed(seed);
+    CardInit::resetRunState();
+    GameManager::resetRunState();
+
+    engine::HeadlessWorld hw(frameStepSec);
+    engine::World& world = hw.world();
+    // Nothing reads the record of events or the log here; keeping them would only grow.
+    world.setRecord(nullptr);
+    const engine::LogSink headlessSink = engine::setLogSink([](std::string_view) {});
+    setFirstRunPreferences(hw.platform());
+    std::string error;
+    if (!content::installGameContent(world, content::defaultAssetDir(), error)) {
+        tally.error = "the game's content could not be loaded: " + error;
+        engine::setLogSink(headlessSink);
+        return tally;
+    }
+    content::installAutoplay(world);
+    // The record lives in memory: the run has no data directory.
+    FileManager::Instance()->loadOrMakeRecord();
+
+    world.loadSceneNow("Scene_Main");
+    for (int hand = 0; hand < hands; ++hand) {
+        // The hand is over once its result has been shown and a button has loaded the
+        // next game scene.
+        const engine::ObjectId playing = controllerId(world);
+        const engine::Seconds limit = world.time() + HandLimitSec;
+        while (GameManager::win == 0 || controllerId(world) == playing) {
+            if (world.time() >= limit) {
+                tally.error = "hand " + std::to_string(hand + 1) + " did not end within " +
+                              std::to_string(static_cast<int>(HandLimitSec)) +
+                              " s of game time (turn " + std::to_string(GameManager::turn) + ")";
+                engine::setLogSink(headlessSink);
+                return tally;
+            }
+            world.step(frameStepSec);
+        }
+
+        // The new scene has not started yet: its controller still holds the outcome.
+        ++tally.hands;
+        switch (GameManager::win) {
+            case 1:
+                ++tally.npcWins;
+                break;
+            case 2:
+                ++tally.playerWins;
+                break;
+            default:
+                ++tally.draws;
+                break;
+        }
+        bringNextOpponent(FileManager::Instance()->userdata.front());
+    }
+
+    engine::setLogSink(headlessSink);
+    tally.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return tally;
+}
+
+int runSimTool(const std::vector<std::string>& args) {
+    std::optional<std::uint64_t> hands;
+    std::uint64_t seed = engine::Random::runSeed();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(SimUsage, stdout);
+            return 0;
+        }
+        if ((arg == "--hands" || arg == "--seed") && i + 1 < args.size()) {
+            std::uint64_t value = 0;
+            const std::string& text = args[++i];
+            if (!parseCount(text, value) || (arg == "--hands" && value > 1'000'000'000)) {
+                std::fprintf(stderr, "error: %s wants a whole number from 0, not '%s'\n",
+                             arg.c_str(), text.c_str());
+                return 2;
+            }
+            if (arg == "--hands") {
+                hands = value;
+            } else {
+                seed = value;
+            }
+            continue;
+        }
+        std::fprintf(stderr, "error: unknown argument '%s' (try gostop-tool sim --help)\n",
+                     arg.c_str());
+        return 2;
+    }
+    if (!hands) {
+        std::fputs("error: sim needs --hands N (try gostop-tool sim --help)\n", stderr);
+        return 2;
+    }
+
+    const SimTally tally = simulateHands(static_cast<int>(*hands), seed, SimFrameStepSec);
+    if (!tally.error.empty()) {
+        std::fprintf(stderr, "error: %s\n", tally.error.c_str());
+        return 1;
+    }
+    nlohmann::ordered_json out;
+    out["hands"] = tally.hands;
+    out["playerWins"] = tally.playerWins;
+    out["npcWins"] = tally.npcWins;
+    out["draws"] = tally.draws;
+    out["seconds"] = std::round(tally.seconds * 1000) / 1000;
+    out["handsPerSecond"] =
+        tally.seconds > 0 ? std::round(tally.hands / tally.seconds * 10) / 10 : 0.0;
+    std::puts(out.dump().c_str());
+    return 0;
+}
+
+}  // namespace tools
