@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,16 @@ bool fillSurface(SDL_Surface& surface, SDL_Rect rect, engine::Color c) {
     if (!SDL_IntersectRect(&rect, &whole, &rect))
         return true;
     const Uint32 pixel = SDL_MapRGB(surface.format, channel(c.r), channel(c.g), channel(c.b));
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
-                                              static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        std::fill_n(row + rect.x, rect.w, pixel);
-    }
+    auto row = [&](int y) {
+        return static_cast<Uint8*>(surface.pixels) +
+               static_cast<std::ptrdiff_t>(y) * surface.pitch +
+               static_cast<std::ptrdiff_t>(rect.x) * 4;
+    };
+    // One row by hand, the others copied from it (the library's copy is the fastest
+    // store there is).
+    std::fill_n(reinterpret_cast<Uint32*>(row(rect.y)), rect.w, pixel);
+    for (int y = rect.y + 1; y < rect.y + rect.h; ++y)
+        std::memcpy(row(y), row(rect.y), static_cast<std::size_t>(rect.w) * 4);
     return true;
 }
 
