@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/SdlPictureSaver.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ int run(const app::Options& options) {
     DesktopNativeSide native;
     engine::Services services = desktop.services(prefs, clock, dataDir);
     services.native = &native;
+    platform::SdlPictureSaver pictures;
+    services.pictures = &pictures;
     engine::World world(services);
     const SDL_Point size = desktop.window().pixelSize();
     world.setScreenSize(size.x, size.y);

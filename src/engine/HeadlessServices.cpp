@@ -49,6 +49,7 @@ Services HeadlessPlatform::services(PreferenceStore* prefsOverride) {
     s.localClock = &clock;
     s.native = &native;
     s.links = &links;
+    s.pictures = &pictures;
     return s;
 }
 

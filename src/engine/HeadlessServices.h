@@ -3,6 +3,7 @@
 // world's event record.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +73,26 @@ class RecordingLinks final : public LinkOpener {
     std::vector<std::string> opened_;
 };
 
+/// Records the pictures asked for; writes nothing.
+class RecordingPictureSaver final : public PictureSaver {
+  public:
+    struct Save {
+        std::filesystem::path svg;
+        int width = 0;
+        int height = 0;
+        std::filesystem::path file;
+    };
+    [[nodiscard]] bool savePicture(const std::filesystem::path& svg, int width, int height,
+                                   const std::filesystem::path& file, std::string&) override {
+        saves_.push_back(Save{svg, width, height, file});
+        return true;
+    }
+    [[nodiscard]] const std::vector<Save>& saves() const { return saves_; }
+
+  private:
+    std::vector<Save> saves_;
+};
+
 /// One of each headless service.
 struct HeadlessPlatform {
     RecordingAudio audio;
@@ -80,6 +101,7 @@ struct HeadlessPlatform {
     FixedClock clock;
     RecordingNative native;
     RecordingLinks links;
+    RecordingPictureSaver pictures;
 
     /// The services, with prefs replaced by `prefsOverride` when given.
     [[nodiscard]] Services services(PreferenceStore* prefsOverride = nullptr);

@@ -56,6 +56,16 @@ class NativeSide {
     virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
 };
 
+/// Saves a picture of the art (an SVG file) as a PNG of a given pixel size.
+class PictureSaver {
+  public:
+    virtual ~PictureSaver() = default;
+    /// Writes `file`; false with the reason when the picture cannot be drawn or written.
+    [[nodiscard]] virtual bool savePicture(const std::filesystem::path& svg, int width, int height,
+                                           const std::filesystem::path& file,
+                                           std::string& error) = 0;
+};
+
 class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
@@ -71,6 +81,7 @@ struct Services {
     LocalClock* localClock = nullptr;
     NativeSide* native = nullptr;
     LinkOpener* links = nullptr;
+    PictureSaver* pictures = nullptr;
     std::filesystem::path dataDir;
 };
 
