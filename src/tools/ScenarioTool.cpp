@@ -490,9 +490,10 @@ class ScenarioRun {
     enum class Wait { Card, Choice, Answer, Result };
 
     [[nodiscard]] std::optional<Wait> waitingNow();
-    void reachNextWait(std::optional<Wait>& wait);
+    /// Runs the game to its next wait for the player; a stall past the limit is an error.
+    Wait reachNextWait();
     void touchForCard(const PlayerAction& action, std::size_t index);
-    void touchChoice(int choice, std::size_t index);
+    void touchChoice(int choice);
     void touchAnswer(const std::string& word, std::size_t index);
     Json finishAtResult();
     void pressResultButton(const engine::GameObject& button);
@@ -538,9 +539,7 @@ ScenarioRun::ScenarioRun(const Scenario& scenario, const content::GameContent& c
 
 Json ScenarioRun::play() {
     for (;;) {
-        std::optional<Wait> wait;
-        reachNextWait(wait);
-        switch (*wait) {
+        switch (reachNextWait()) {
             case Wait::Card:
                 if (nextPlayer_ == scenario_.player.size())
                     return withRunEnd(describeTable("card"));
@@ -550,7 +549,7 @@ Json ScenarioRun::play() {
             case Wait::Choice:
                 if (nextChoice_ == scenario_.choices.size())
                     return withRunEnd(describeTable("choice"));
-                touchChoice(scenario_.choices[nextChoice_], nextChoice_);
+                touchChoice(scenario_.choices[nextChoice_]);
                 ++nextChoice_;
                 break;
             case Wait::Answer:
@@ -595,7 +594,8 @@ std::optional<ScenarioRun::Wait> ScenarioRun::waitingNow() {
     return std::nullopt;
 }
 
-void ScenarioRun::reachNextWait(std::optional<Wait>& wait) {
+ScenarioRun::Wait ScenarioRun::reachNextWait() {
+    std::optional<Wait> wait;
     const bool reached = hw_.runUntil(
         [&] {
             wait = waitingNow();
@@ -604,6 +604,7 @@ void ScenarioRun::reachNextWait(std::optional<Wait>& wait) {
         WaitLimitSec);
     if (!reached)
         stalled("reach a touch the player could make");
+    return *wait;
 }
 
 void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
@@ -652,8 +653,7 @@ void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
         throw RunError{Failed, "the touch meant for " + object + " landed on " + g.hitname};
 }
 
-void ScenarioRun::touchChoice(int choice, std::size_t index) {
-    (void)index;
+void ScenarioRun::touchChoice(int choice) {
     press(ChoiceObjects[static_cast<std::size_t>(choice)]);
 }
 
