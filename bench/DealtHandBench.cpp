@@ -1,0 +1,69 @@
+// The real table after the deal, in the offscreen window: what drawing one of its frames
+// costs, and the peak memory of the whole run up to there.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "DesktopBench.h"
+#include "cards/CardInit.h"
+#include "content/GameContent.h"
+#include "engine/HeadlessServices.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "match/GameManager.h"
+#include "platform/sdl/DesktopPlatform.h"
+
+namespace {
+
+/// The process's peak resident memory in megabytes (Linux).
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void BM_DrawDealtTable(benchmark::State& state) {
+    bench::useOffscreenVideo();
+    platform::DesktopPlatform desktop;
+    platform::PlatformSettings settings;
+    settings.assetDir = bench::assetDir();
+    settings.audio = false;
+    std::string error;
+    if (!desktop.open(settings, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::MemoryPreferenceStore prefs;
+    prefs.setInt("Gamespeed", 2);
+    engine::FixedClock clock;
+    engine::Random::setRunSeed(7);
+    CardInit::resetRunState();
+    GameManager::resetRunState();
+    engine::World world(desktop.services(prefs, clock, ""));
+    world.setScreenSize(540, 960);
+    if (!content::installGameContent(world, bench::assetDir(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    world.loadSceneNow(content::firstScene());
+    // The deal, drawn frame by frame as a player would see it.
+    for (int frame = 0; frame < 60 * 20 && GameManager::turn == 0; ++frame) {
+        world.step(engine::VirtualFrameStep);
+        desktop.draw(world);
+        desktop.present();
+    }
+    for (auto _ : state) {
+        desktop.draw(world);
+        desktop.present();
+    }
+    state.counters["objects"] = static_cast<double>(world.drawList().size());
+    state.counters["peakMB"] = peakMegabytes();
+}
+BENCHMARK(BM_DrawDealtTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
