@@ -1,0 +1,498 @@
+// The result popup over a bare table: what it shows for each outcome, the money it
+// moves (and the bankrupt rule when the loser cannot pay), the ladder, the tally, the
+// save, the multipliers it carries to the next hand, and where each button leads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "engine/HeadlessWorld.h"
+#include "match/GameManager.h"
+#include "persistence/FileManager.h"
+#include "persistence/SaveFile.h"
+#include "presentation/PopUpManager.h"
+#include "scoring/DrawScore.h"
+
+namespace {
+
+DataEntry recordOf(int level, std::int64_t npcMoney, std::int64_t playerMoney, int pandon) {
+    DataEntry record = makeNewRecord("20260101");
+    record.level = level;
+    record.npcMoney = npcMoney;
+    record.playerMoney = playerMoney;
+    record.pandon = pandon;
+    return record;
+}
+
+class ResultScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("gostop-result-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        GameManager::resetRunState();
+        static std::optional<content::GameContent> loaded;
+        std::string error;
+        if (!loaded)
+            loaded = content::GameContent::load(content::defaultAssetDir(), error);
+        ASSERT_TRUE(loaded) << error;
+
+        hw = std::make_unique<engine::HeadlessWorld>();
+        hw->world().services().dataDir = dataDir;
+        hw->platform().prefs.setInt("Sound", 1);
+        loaded->install(hw->world());
+        // The table under the popup: the camera and the controller's popup manager. The
+        // next hand is only a scene load here.
+        hw->world().registerScene("Scene_Table", [](engine::World& w) {
+            engine::GameObject& camera = w.createObject("Main Camera");
+            camera.camera().emplace().halfHeight = 5.22f;
+            camera.setPosition({0.55f, 3.56f, -10});
+            w.createObject("GameObject").addComponent<PopUpManager>();
+        });
+        hw->world().registerScene("Scene_Main", [](engine::World&) {});
+        hw->boot("Scene_Table");
+    }
+    void TearDown() override {
+        hw.reset();
+        GameManager::resetRunState();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    /// Ends a hand with outcome `win`, the winner's board holding the settlement points,
+    /// and lets the result popup act.
+    void showResult(int win, const DataEntry& before, int finalScore, int score = -1,
+                    int goCount = 0) {
+        hw->world().loadSceneNow("Scene_Table");
+        FileManager::Instance()->userdata = {before};
+        for (ScoreBoard* board : {&GameManager::playerScoreBoard, &GameManager::npcScoreBoard}) {
+            *board = ScoreBoard{};
+            board->pandon = before.pandon;
+        }
+        if (win == 1 || win == 2) {
+            ScoreBoard& winner =
+                win == 2 ? GameManager::playerScoreBoard : GameManager::npcScoreBoard;
+            winner.finalScore = finalScore;
+            winner.score = score >= 0 ? score : finalScore;
+            winner.goCount = goCount;
+        }
+        GameManager::win = win;
+        GameManager::turn = 0;
+        hw->record().clear();
+        popup = hw->world().findComponent<PopUpManager>()->draw(5);
+        ASSERT_NE(popup, nullptr);
+        hw->runFrames(1);
+    }
+
+    /// The marks and buttons of the popup whose picture is on, and the opponent's
+    /// all-in picture when there is one.
+    std::set<std::string> shown() const {
+        std::set<std::string> names;
+        for (const char* name : {"win", "lose", "nagari", "all_in", "Btn_more", "Btn_exit",
+                                 "Btn_push", "Btn_push_off", "Btn_confirm"}) {
+            const engine::GameObject* o = popup->findChild(name);
+            if (o != nullptr && o->rendererEnabled())
+                names.insert(name);
+        }
+        for (int level = 0; level < 12; ++level) {
+            const std::string picture = "Allin_" + std::to_string(level);
+            if (hw->world().find(picture + "(Clone)") != nullptr)
+                names.insert(picture);
+        }
+        return names;
+    }
+    std::string text(const char* name) const { return popup->findChild(name)->text(); }
+    static DataEntry& record() { return FileManager::Instance()->userdata.front(); }
+    std::vector<int> sounds() const {
+        std::vector<int> codes;
+        for (const auto& e : hw->record().ofKind("sound"))
+            codes.push_back(e.value.get<int>());
+        return codes;
+    }
+    std::vector<std::string> scenesLoaded() const {
+        std::vector<std::string> names;
+        for (const auto& e : hw->record().ofKind("scene"))
+            names.push_back(e.value.get<std::string>());
+        return names;
+    }
+    [[nodiscard]] std::optional<DataEntry> savedRecord() const {
+        const auto read = persistence::loadSaveFile(dataDir / persistence::SaveFileName);
+        if (read.status != persistence::SaveStatus::Loaded || read.records.empty())
+            return std::nullopt;
+        return read.records.front();
+    }
+    /// Presses a button and lets the frame end, where a scene load happens.
+    void press(const char* button) {
+        hw->press(button);
+        hw->runFrames(2);
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::HeadlessWorld> hw;
+    engine::GameObject* popup = nullptr;
+};
+
+struct MoneyCase {
+    const char* what;
+    int win;
+    DataEntry before;
+    int finalScore;
+    // the record afterwards
+    std::int64_t npcMoney, playerMoney;
+    int level, pandon, countWin, countLose;
+    std::set<std::string> shown;
+    std::vector<int> sounds;
+    const char* amount;
+};
+
+TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
+    const std::vector<MoneyCase> cases{
+        {"the player wins 700 from an opponent holding 5000",
+         2,
+         recordOf(0, 5000, 2000, 100),
+         7,
+         4300,
+         2700,
+         0,
+         100,
+         1,
+         0,
+         {"win", "Btn_more", "Btn_exit", "Btn_push"},
+         {27},
+         "+700"},
+        {"the player wins one less than the opponent holds",
+         2,
+         recordOf(0, 701, 2000, 100),
+         7,
+         1,
+         2700,
+         0,
+         100,
+         1,
+         0,
+         {"win", "Btn_more", "Btn_exit", "Btn_push"},
+         {27},
+         "+700"},
+        {"the player wins exactly what the opponent holds: all in",
+         2,
+         recordOf(3, 700, 2000, 100),
+         7,
+         0,
+         2700,
+         4,
+         100,
+         1,
+         0,
+         {"win", "all_in", "Btn_confirm", "Allin_3"},
+         {27, 29},
+         "+700"},
+        {"the opponent holds less than it lost: it pays what it has",
+         2,
+         recordOf(3, 500, 2000, 100),
+         7,
+         0,
+         2500,
+         4,
+         100,
+         1,
+         0,
+         {"win", "all_in", "Btn_confirm", "Allin_3"},
+         {27, 29},
+         "+700"},
+        {"the player loses 700 of 2000",
+         1,
+         recordOf(0, 2000, 2000, 100),
+         7,
+         2700,
+         1300,
+         0,
+         100,
+         0,
+         1,
+         {"lose", "Btn_more", "Btn_exit", "Btn_push_off"},
+         {28},
+         "-700"},
+        {"the player at rung 3 loses all he has: one rung back",
+         1,
+         recordOf(3, 100000, 700, 100),
+         7,
+         30000,
+         12000,
+         2,
+         50,
+         0,
+         1,
+         {"lose", "all_in", "Btn_confirm"},
+         {28, 29},
+         "-700"},
+        {"the player at rung 0 goes all in: the ladder from its foot",
+         1,
+         recordOf(0, 5000, 300, 100),
+         7,
+         2000,
+         2000,
+         0,
+         10,
+         0,
+         1,
+         {"lose", "all_in", "Btn_confirm"},
+         {28, 29},
+         "-700"},
+        {"an amount beyond 32 bits is exact",
+         1,
+         recordOf(11, 1'500'000'000, 9'000'000'000, 50000),
+         100000,
+         6'500'000'000,
+         4'000'000'000,
+         11,
+         50000,
+         0,
+         1,
+         {"lose", "Btn_more", "Btn_exit", "Btn_push_off"},
+         {28},
+         "-5,000,000,000"},
+        {"the last opponent goes all in for more than 32 bits",
+         2,
+         recordOf(11, 1'500'000'000, 9'000'000'000, 50000),
+         100000,
+         0,
+         10'500'000'000,
+         12,
+         50000,
+         1,
+         0,
+         {"win", "all_in", "Btn_confirm", "Allin_11"},
+         {27, 29},
+         "+5,000,000,000"},
+        {"a drawn hand on the opponent's turn moves nothing",
+         3,
+         recordOf(2, 30000, 20000, 50),
+         0,
+         30000,
+         20000,
+         2,
+         50,
+         0,
+         0,
+         {"nagari", "Btn_more", "Btn_exit", "Btn_push_off"},
+         {31},
+         nullptr},
+        {"a drawn hand on the player's turn moves nothing",
+         4,
+         recordOf(2, 30000, 20000, 50),
+         0,
+         30000,
+         20000,
+         2,
+         50,
+         0,
+         0,
+         {"nagari", "Btn_more", "Btn_exit"},
+         {31},
+         nullptr},
+    };
+    for (const MoneyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        showResult(c.win, c.before, c.finalScore);
+        const DataEntry& after = record();
+        EXPECT_EQ(after.npcMoney, c.npcMoney);
+        EXPECT_EQ(after.playerMoney, c.playerMoney);
+        EXPECT_EQ(after.level, c.level);
+        EXPECT_EQ(after.pandon, c.pandon);
+        EXPECT_EQ(after.countWin, c.countWin);
+        EXPECT_EQ(after.countLose, c.countLose);
+        EXPECT_EQ(after.countRollback, c.before.countRollback) << "the items are not touched";
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(sounds(), c.sounds);
+        if (c.amount != nullptr) {
+            EXPECT_EQ(text("textGetMoney"), c.amount);
+        }
+        EXPECT_EQ(text("textWin"), std::to_string(c.countWin) + "승");
+        EXPECT_EQ(text("textLose"), std::to_string(c.countLose) + "패");
+        EXPECT_EQ(savedRecord(), after) << "the settled record is saved";
+    }
+}
+
+TEST_F(ResultScreenTest, ShowsTheBreakdownOfTheWinnersMultipliers) {
+    // 9 points after 3 Go with one shake, and a drawn hand before: (9 + 3) x 2 x 2 x 2.
+    GameManager::nagari = 2;
+    GameManager::playerScoreBoard.hundleCount = 1;
+    const DataEntry before = recordOf(1, 8000, 2000, 20);
+    hw->world().loadSceneNow("Scene_Table");
+    FileManager::Instance()->userdata = {before};
+    GameManager::playerScoreBoard.pandon = GameManager::npcScoreBoard.pandon = 20;
+    GameManager::playerScoreBoard.score = 9;
+    GameManager::playerScoreBoard.goCount = 3;
+    GameManager::playerScoreBoard.finalScore = 96;
+    GameManager::win = 2;
+    popup = hw->world().findComponent<PopUpManager>()->draw(5);
+    hw->runFrames(1);
+
+    EXPECT_EQ(text("textScoreDetail"), "[흔들1] 2배  [나가리] 2배  [3고] 2배 ");
+    EXPECT_EQ(text("textScoreGet"), "12");
+    EXPECT_EQ(text("textScoreBae"), "8");
+    EXPECT_EQ(text("textScorePandon"), "20");
+    EXPECT_EQ(text("textGetMoney"), "+1,920");
+    EXPECT_EQ(record().playerMoney, 2000 + 1920);
+}
+
+TEST_F(ResultScreenTest, AnOutrightWinAfterADrawnHandShowsWhatItSettles) {
+    // Four of a month is worth 10 points whatever the carry-over.
+    GameManager::nagari = 4;
+    showResult(2, recordOf(0, 5000, 2000, 10), 10);
+    EXPECT_EQ(text("textScoreDetail"), "");
+    EXPECT_EQ(text("textScoreBae"), "1");
+    EXPECT_EQ(text("textGetMoney"), "+100");
+    EXPECT_EQ(record().playerMoney, 2100);
+    EXPECT_EQ(GameManager::nagari, 1);
+}
+
+TEST_F(ResultScreenTest, DrawnHandsDoubleTheNextHandUpToEightThenStartAgain) {
+    GameManager::pushCount = 4;
+    for (const int expected : {2, 4, 8, 1, 2}) {
+        showResult(3, recordOf(0, 2000, 2000, 10), 0);
+        EXPECT_EQ(GameManager::nagari, expected);
+        EXPECT_EQ(GameManager::pushCount, 1);
+        EXPECT_EQ(text("textScoreDetail"), "다음판 두배~");
+    }
+    EXPECT_EQ(GameManager::whoFirst, 1) << "the side that played the last card leads";
+    showResult(4, recordOf(0, 2000, 2000, 10), 0);
+    EXPECT_EQ(GameManager::whoFirst, 2);
+    EXPECT_EQ(GameManager::nagari, 4);
+
+    // A decided hand uses the carry-over up; its winner leads.
+    showResult(1, recordOf(0, 2000, 2000, 10), 28, 7);
+    EXPECT_EQ(text("textScoreDetail"), "[나가리] 4배  ");
+    EXPECT_EQ(record().npcMoney, 2280);
+    EXPECT_EQ(GameManager::nagari, 1);
+    EXPECT_EQ(GameManager::whoFirst, 1);
+}
+
+TEST_F(ResultScreenTest, APushUndoesTheSettlementAndDoublesTheNextHand) {
+    GameManager::nagari = 2;
+    showResult(2, recordOf(0, 5000, 2000, 100), 14, 7);
+    ASSERT_EQ(record().playerMoney, 3400);
+    press("Btn_push");
+
+    EXPECT_EQ(GameManager::pushCount, 2);
+    EXPECT_EQ(GameManager::nagari, 1);
+    EXPECT_EQ(record().playerMoney, 2000);
+    EXPECT_EQ(record().npcMoney, 5000);
+    EXPECT_EQ(record().countWin, 1) << "the pushed win stays counted";
+    EXPECT_EQ(savedRecord(), record());
+    EXPECT_EQ(scenesLoaded(), std::vector<std::string>{"Scene_Main"});
+
+    // Pushed again and again the multiplier doubles; at eight the push is shown disabled.
+    for (const int expected : {4, 8}) {
+        showResult(2, recordOf(0, 5000, 2000, 100), 7);
+        press("Btn_push");
+        EXPECT_EQ(GameManager::pushCount, expected);
+    }
+    showResult(2, recordOf(0, 5000, 2000, 100), 7);
+    EXPECT_EQ(text("textScoreDetail"), "[밀기3] 8배  ");
+    EXPECT_EQ(shown(), (std::set<std::string>{"win", "Btn_more", "Btn_exit", "Btn_push_off"}));
+    press("Btn_push");
+    EXPECT_EQ(GameManager::pushCount, 8) << "the disabled push does nothing";
+    EXPECT_TRUE(scenesLoaded().empty());
+}
+
+TEST_F(ResultScreenTest, EachButtonLeadsOnAndOnlyShownButtonsAnswer) {
+    struct Case {
+        const char* what;
+        int win;
+        DataEntry before;
+        const char* button;
+        int pushCountAfter;  // from 4
+        bool loads;
+    };
+    const std::vector<Case> cases{
+        {"another hand plays for the plain stake again", 2, recordOf(0, 5000, 2000, 10), "Btn_more",
+         1, true},
+        {"the way out keeps the push for the next hand", 2, recordOf(0, 5000, 2000, 10), "Btn_exit",
+         4, true},
+        {"the confirm after an all in leads on", 2, recordOf(0, 10, 2000, 10), "Btn_confirm", 4,
+         true},
+        {"no push after a loss", 1, recordOf(0, 5000, 2000, 10), "Btn_push", 4, false},
+        {"no other hand after an all in, only the confirm", 2, recordOf(0, 10, 2000, 10),
+         "Btn_more", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::pushCount = 4;
+        showResult(c.win, c.before, 7);
+        press(c.button);
+        EXPECT_EQ(GameManager::pushCount, c.pushCountAfter);
+        EXPECT_EQ(scenesLoaded(),
+                  c.loads ? std::vector<std::string>{"Scene_Main"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ResultScreenTest, ASoundlessPlayerHearsNothing) {
+    hw->platform().prefs.setInt("Sound", 0);
+    showResult(2, recordOf(0, 5000, 2000, 10), 7);
+    EXPECT_EQ(hw->world().services().audio->volume(), 0.0f);
+}
+
+struct LineCase {
+    const char* what;
+    ScoreBoard winner;
+    int nagari, pushCount;
+    const char* line;
+    std::int64_t product;
+};
+
+ScoreBoard boardWith(bool mungdda, bool pibak, bool gwangbak, bool gobak, int hundle, int go) {
+    ScoreBoard b;
+    b.mungdda = mungdda;
+    b.pibak = pibak;
+    b.gwangbak = gwangbak;
+    b.gobak = gobak;
+    b.hundleCount = hundle;
+    b.goCount = go;
+    return b;
+}
+
+TEST(ResultBreakdown, NamesEachMultiplierAndBreaksAfterTheThird) {
+    const std::vector<LineCase> cases{
+        {"no multiplier", boardWith(false, false, false, false, 0, 2), 1, 1, "", 1},
+        {"eight Go", boardWith(false, false, false, false, 0, 8), 1, 1, "[8고] 64배 ", 64},
+        {"a push and three Go", boardWith(false, false, false, false, 0, 3), 1, 2,
+         "[밀기1] 2배  [3고] 2배 ", 4},
+        {"five multipliers in two lines", boardWith(true, true, true, true, 1, 0), 1, 1,
+         "[멍따] 2배  [피박] 2배  [광박] 2배  \n[고박] 2배  [흔들1] 2배  ", 32},
+        {"three shakes after three drawn hands", boardWith(false, false, false, false, 3, 0), 8, 1,
+         "[흔들3] 8배  [나가리] 8배  ", 64},
+        {"counts the game does not multiply", boardWith(false, false, false, false, 4, 9), 3, 3, "",
+         1},
+        {"seven Go with four pushes", boardWith(false, true, false, false, 2, 7), 1, 4,
+         "[피박] 2배  [흔들2] 4배  [밀기2] 4배  \n[7고] 32배 ", 1024},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto slots = DrawScore::breakdown(c.winner, c.nagari, c.pushCount);
+        EXPECT_EQ(DrawScore::detailLine(slots), c.line);
+        EXPECT_EQ(DrawScore::product(slots), c.product);
+    }
+}
+
+TEST(ResultBreakdown, ThePointsShownCountTheGoUpToSeven) {
+    struct Case {
+        int score, goCount, shown;
+    };
+    for (const Case& c : {Case{7, 3, 10}, Case{8, 7, 15}, Case{8, 8, 8}, Case{7, 0, 7}}) {
+        ScoreBoard b;
+        b.score = c.score;
+        b.goCount = c.goCount;
+        EXPECT_EQ(DrawScore::shownScore(b), c.shown)
+            << c.score << " points, " << c.goCount << " Go";
+    }
+    EXPECT_EQ(DrawScore::doubledUpToEight(8), 1);
+}
+
+}  // namespace
