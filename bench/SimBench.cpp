@@ -1,0 +1,75 @@
+// Where the time of a simulated run goes: whole hands at two clock steps, building the
+// game scene for a hand, and one frame of the table while it waits for a touch.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "cards/CardInit.h"
+#include "content/GameContent.h"
+#include "engine/HeadlessWorld.h"
+#include "engine/Random.h"
+#include "match/GameManager.h"
+#include "persistence/FileManager.h"
+// gostop-tool is a program, not a library: its simulation is built into the benchmark.
+#include "tools/SimTool.cpp"
+
+namespace {
+
+/// A headless world with the game's content, the first-run settings and a record.
+std::unique_ptr<engine::HeadlessWorld> gameWorld(benchmark::State& state) {
+    engine::Random::setRunSeed(1);
+    CardInit::resetRunState();
+    GameManager::resetRunState();
+    auto hw = std::make_unique<engine::HeadlessWorld>();
+    hw->world().setRecord(nullptr);
+    hw->platform().prefs.setInt("Sound", 1);
+    hw->platform().prefs.setInt("Gamespeed", 2);
+    std::string error;
+    if (!content::installGameContent(hw->world(), content::defaultAssetDir(), error)) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    FileManager::Instance()->loadOrMakeRecord();
+    return hw;
+}
+
+void BM_SimulatedHands(benchmark::State& state) {
+    const double step = 1.0 / static_cast<double>(state.range(0));
+    constexpr int Hands = 20;
+    for (auto _ : state) {
+        const tools::SimTally tally = tools::simulateHands(Hands, 1, step);
+        if (!tally.error.empty()) {
+            state.SkipWithError(tally.error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(tally.playerWins);
+    }
+    state.SetItemsProcessed(state.iterations() * Hands);
+    state.SetLabel("items = hands, arg = frames a second");
+}
+BENCHMARK(BM_SimulatedHands)->Arg(60)->Arg(30)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneBuild(benchmark::State& state) {
+    auto hw = gameWorld(state);
+    if (!hw)
+        return;
+    for (auto _ : state)
+        hw->world().loadSceneNow("Scene_Main");
+}
+BENCHMARK(BM_GameSceneBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_TableFrameWaitingForTouch(benchmark::State& state) {
+    auto hw = gameWorld(state);
+    if (!hw)
+        return;
+    hw->boot("Scene_Main");
+    if (!hw->runUntil([] { return GameManager::turn == 2; }, 60)) {
+        state.SkipWithError("the deal never handed the player the turn");
+        return;
+    }
+    for (auto _ : state)
+        hw->world().step(engine::VirtualFrameStep);
+}
+BENCHMARK(BM_TableFrameWaitingForTouch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
