@@ -35,12 +35,15 @@ void AutoPlayer::update() {
             }
             break;
         case 3: {
-            // Of two floor cards, the one worth more.
+            // Of two floor cards, the one worth more (their pictures name them).
             const engine::GameObject* one = w.find("CHOOSE_1");
             const engine::GameObject* two = w.find("CHOOSE_2");
-            if (one == nullptr || two == nullptr)
+            if (one == nullptr || two == nullptr || !one->sprite() || !two->sprite())
                 break;
-            touch("CHOOSE_1");
+            const auto first = deckCard(one->sprite()->key);
+            const auto second = deckCard(two->sprite()->key);
+            const bool secondWorthMore = first && second && second->values > first->values;
+            touch(secondWorthMore ? "CHOOSE_2" : "CHOOSE_1");
             break;
         }
         case 4: {
