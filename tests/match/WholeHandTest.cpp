@@ -1,12 +1,17 @@
 // Whole hands played by the built-in player against the opponent, headless: every deal
 // must reach its end, with every card accounted for.
+#include <cstdlib>
+
 #include "content/GameContent.h"
 #include "match/TableFixture.h"
 
 namespace {
 
 TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
-    for (std::uint64_t s = 1; s <= 12; ++s) {
+    for (std::uint64_t s = 1;
+         s <= static_cast<std::uint64_t>(
+                  std::getenv("GOSTOP_HANDS") ? std::atoi(std::getenv("GOSTOP_HANDS")) : 12);
+         ++s) {
         SCOPED_TRACE("seed " + std::to_string(s));
         TearDown();
         seed = s;
@@ -18,6 +23,10 @@ TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
             << " turn_ing " << gm().turn_ing << " touchOn " << gm().touchOn << " hitname "
             << gm().hitname << " with " << gm().playerCard->size() << " cards in hand";
         EXPECT_EQ(GameManager::turn, 0);
+        if (GameManager::win >= 3) {
+            EXPECT_TRUE(gm().playerCard->empty() && gm().npcCard->empty())
+                << "a drawn hand plays every card";
+        }
         // The four-of-a-month and three-bbuck ends leave cards in play; the others do not.
         std::size_t total = gm().playerCard->size() + gm().npcCard->size() +
                             gm().floorCard->size() + gm().pileCard->size() +
