@@ -1,6 +1,7 @@
 // The CPU cost of drawing one frame of a busy table at 540x960 with SDL's software
 // renderer: fifty card sprites at their table sizes (the hands larger, the opponent's
-// smaller) and a dozen texts, once every picture has been rasterised.
+// smaller) and a dozen texts, once every picture has been rasterised; on the camera's
+// clear colour, and on a table design.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,10 +16,16 @@
 
 namespace {
 
-void layBusyTable(engine::World& world) {
+void layBusyTable(engine::World& world, bool onTable) {
     engine::GameObject& camera = world.createObject("Main Camera");
     camera.camera() = engine::Camera{.halfHeight = 6, .clear = {0.18f, 0.42f, 0.29f, 1}};
     camera.setPosition({0.1f, 4.1f, 0});
+    if (onTable) {
+        // The table design under everything, as in the game.
+        engine::GameObject& table = world.createObject("floor_001");
+        table.setSprite("floor_001");
+        table.setPosition({0.1f, 4.1f, 5});
+    }
 
     // Ten in each hand, the floor's thirteen slots, the pile, and captured cards.
     const std::vector<Card> deck = buildDeck();
@@ -53,6 +60,7 @@ void layBusyTable(engine::World& world) {
 }
 
 void BM_DrawBusyTable(benchmark::State& state) {
+    const bool onTable = state.range(0) != 0;
     bench::useOffscreenVideo();
     platform::DesktopPlatform desktop;
     platform::PlatformSettings settings;
@@ -73,7 +81,7 @@ void BM_DrawBusyTable(benchmark::State& state) {
     engine::World world(desktop.services(prefs, clock, "/nonexistent"));
     world.setManifest(&*manifest);
     world.setScreenSize(540, 960);
-    layBusyTable(world);
+    layBusyTable(world, onTable);
     world.step(0);
     // Every picture is rasterised once before the measured frames.
     for (int i = 0; i < 3; ++i) {
@@ -86,6 +94,7 @@ void BM_DrawBusyTable(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(world.drawList().size());
 }
-BENCHMARK(BM_DrawBusyTable)->Unit(benchmark::kMillisecond);
+// 0: on the camera's clear colour; 1: on a table design that covers the view.
+BENCHMARK(BM_DrawBusyTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,35 @@ bool fillSurface(SDL_Surface& surface, SDL_Rect rect, engine::Color c) {
     return true;
 }
 
+/// Copies an opaque picture kept in the target's own layout, clipped, row by row. SDL's
+/// own copy writes around the cache, and every picture drawn over it then waits on
+/// memory. False when the two are not both of one 32-bit layout.
+bool copyOpaque(SDL_Surface& picture, SDL_Surface& target, SDL_Rect at, const SDL_Rect& clip) {
+    if (picture.format->format != target.format->format || target.format->BytesPerPixel != 4 ||
+        SDL_MUSTLOCK(&picture) || SDL_MUSTLOCK(&target))
+        return false;
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&at, &clip, &visible))
+        return true;
+    const int fromX = visible.x - at.x;
+    const int fromY = visible.y - at.y;
+    for (int y = 0; y < visible.h; ++y) {
+        const auto* src = static_cast<const Uint8*>(picture.pixels) +
+                          static_cast<std::ptrdiff_t>(fromY + y) * picture.pitch +
+                          static_cast<std::ptrdiff_t>(fromX) * 4;
+        auto* dst = static_cast<Uint8*>(target.pixels) +
+                    static_cast<std::ptrdiff_t>(visible.y + y) * target.pitch +
+                    static_cast<std::ptrdiff_t>(visible.x) * 4;
+        std::memcpy(dst, src, static_cast<std::size_t>(visible.w) * 4);
+    }
+    return true;
+}
+
+/// A picture's box side in whole pixels, at least one.
+int boxSide(float pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
 SDL_RendererFlip flipOf(engine::Vec3 scale) {
     int flip = SDL_FLIP_NONE;
     if (scale.x < 0)
@@ -111,66 +140,96 @@ void SceneRenderer::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
 
 void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     sprites_.setManifest(world.manifest());
-
-    // The camera's clear colour inside its viewport, black bars around it.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    viewport_ = pixelRect(world.viewport());
+    if (target_ != nullptr)
+        SDL_RenderFlush(renderer_);
     int outW = 0;
     int outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
+    viewport_ = pixelRect(world.viewport());
     if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
         viewport_ = SDL_Rect{0, 0, 0, 0};
-    const engine::GameObject* cam = world.mainCamera();
-    const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
-    const engine::Color black{0, 0, 0, 1};
-    const SDL_Rect& v = viewport_;
-    const std::array<SDL_Rect, 4> bars{{{0, 0, outW, v.y},
-                                        {0, v.y + v.h, outW, outH - v.y - v.h},
-                                        {0, v.y, v.x, v.h},
-                                        {v.x + v.w, v.y, outW - v.x - v.w, v.h}}};
-    if (target_ != nullptr)
-        SDL_RenderFlush(renderer_);
-    if (target_ != nullptr && fillSurface(*target_, v, clear)) {
-        for (const SDL_Rect& bar : bars)
-            fillSurface(*target_, bar, black);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
-                               255);
-        SDL_RenderFillRect(renderer_, &v);
-    }
-    if (v.w <= 0 || v.h <= 0)
-        return;
-    SDL_RenderSetClipRect(renderer_, &viewport_);
     pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
 
     // Where everything goes, and the pictures that takes, made ready together.
     items_.clear();
     boxes_.clear();
-    for (const engine::GameObject* object : world.drawList()) {
-        items_.push_back(place(world, *object, shakePx));
-        const Item& item = items_.back();
-        if (item.spriteKey != nullptr) {
-            boxes_.emplace_back(*item.spriteKey,
-                                std::max(1, static_cast<int>(std::lround(item.width))),
-                                std::max(1, static_cast<int>(std::lround(item.height))));
+    if (viewport_.w > 0 && viewport_.h > 0) {
+        for (const engine::GameObject* object : world.drawList()) {
+            items_.push_back(place(world, *object, shakePx));
+            const Item& item = items_.back();
+            if (item.spriteKey != nullptr)
+                boxes_.emplace_back(*item.spriteKey, boxSide(item.width), boxSide(item.height));
         }
+        sprites_.prepare(boxes_);
     }
-    sprites_.prepare(boxes_);
 
+    // Black bars, and the camera's clear colour inside its viewport unless the first
+    // picture (the table) covers all of it.
+    const engine::GameObject* cam = world.mainCamera();
+    const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
+    const bool covered = !items_.empty() && coversViewport(items_.front());
+    clearScreen(clear, covered, outW, outH);
+
+    SDL_RenderSetClipRect(renderer_, &viewport_);
     for (const Item& item : items_) {
         if (item.spriteKey != nullptr)
             drawSprite(item);
         if (item.object->textMesh())
             drawText(item);
     }
-
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.endFrame();
     texts_.endFrame();
+}
+
+void SceneRenderer::clearScreen(engine::Color clear, bool viewportCovered, int outW, int outH) {
+    const engine::Color black{0, 0, 0, 1};
+    const SDL_Rect& v = viewport_;
+    const std::array<SDL_Rect, 4> bars{{{0, 0, outW, v.y},
+                                        {0, v.y + v.h, outW, outH - v.y - v.h},
+                                        {0, v.y, v.x, v.h},
+                                        {v.x + v.w, v.y, outW - v.x - v.w, v.h}}};
+    if (target_ != nullptr && (viewportCovered || fillSurface(*target_, v, clear))) {
+        for (const SDL_Rect& bar : bars)
+            fillSurface(*target_, bar, black);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!viewportCovered) {
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &v);
+    }
+}
+
+std::optional<SDL_Rect> SceneRenderer::plainRect(const Item& item,
+                                                 const SpriteCache::Picture& picture) const {
+    const bool plain = item.angleDeg == 0 && flipOf(item.scale) == SDL_FLIP_NONE &&
+                       item.squashX == 1 && item.stretchY == 1;
+    // The rasteriser rounds a side up now and then: within a pixel it is this box's own.
+    const bool ownSize = std::abs(picture.width - boxSide(item.width)) <= 1 &&
+                         std::abs(picture.height - boxSide(item.height)) <= 1;
+    if (!plain || !ownSize)
+        return std::nullopt;
+    return SDL_Rect{static_cast<int>(std::lround(item.centre.x - picture.width / 2.0f)),
+                    static_cast<int>(std::lround(item.centre.y - picture.height / 2.0f)),
+                    picture.width, picture.height};
+}
+
+bool SceneRenderer::coversViewport(const Item& item) {
+    if (item.spriteKey == nullptr || item.object->sprite()->tint.a < 1)
+        return false;
+    auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
+    if (!picture || !picture->opaque)
+        return false;
+    auto rect = plainRect(item, *picture);
+    SDL_Rect overlap{};
+    return rect && SDL_IntersectRect(&*rect, &viewport_, &overlap) && overlap.w == viewport_.w &&
+           overlap.h == viewport_.h;
 }
 
 SceneRenderer::Item SceneRenderer::place(const engine::World& world,
@@ -212,29 +271,19 @@ SceneRenderer::Item SceneRenderer::place(const engine::World& world,
 }
 
 void SceneRenderer::drawSprite(const Item& item) {
-    const int pw = std::max(1, static_cast<int>(std::lround(item.width)));
-    const int ph = std::max(1, static_cast<int>(std::lround(item.height)));
-    auto picture = sprites_.get(*item.spriteKey, pw, ph);
+    auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
     if (!picture)
         return;
     const engine::Color tint = item.object->sprite()->tint;
-    const bool untinted = tint == engine::Color{};
-    const SDL_RendererFlip flip = flipOf(item.scale);
-    const bool plain =
-        item.angleDeg == 0 && flip == SDL_FLIP_NONE && item.squashX == 1 && item.stretchY == 1;
-    // The rasteriser rounds a side up now and then: within a pixel it is this box's own.
-    const bool ownSize = std::abs(picture->width - pw) <= 1 && std::abs(picture->height - ph) <= 1;
-
-    if (plain && ownSize) {
+    if (auto dst = plainRect(item, *picture)) {
         // Whole pixels, one texel to a pixel: the crisp common case.
-        SDL_Rect dst{static_cast<int>(std::lround(item.centre.x - picture->width / 2.0f)),
-                     static_cast<int>(std::lround(item.centre.y - picture->height / 2.0f)),
-                     picture->width, picture->height};
-        if (picture->surface != nullptr && untinted && target_ != nullptr) {
+        if (picture->surface != nullptr && tint == engine::Color{} && target_ != nullptr) {
             // Straight onto the software renderer's surface, after what it has queued.
             SDL_RenderFlush(renderer_);
+            if (picture->opaque && copyOpaque(*picture->surface, *target_, *dst, viewport_))
+                return;
             SDL_SetClipRect(target_, &viewport_);
-            SDL_BlitSurface(picture->surface, nullptr, target_, &dst);
+            SDL_BlitSurface(picture->surface, nullptr, target_, &*dst);
             return;
         }
         SDL_Texture* texture = picture->texture;
@@ -243,7 +292,7 @@ void SceneRenderer::drawSprite(const Item& item) {
         SDL_SetTextureAlphaMod(texture, alpha);
         SDL_SetTextureBlendMode(
             texture, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        SDL_RenderCopy(renderer_, texture, nullptr, &*dst);
         return;
     }
 
@@ -254,7 +303,8 @@ void SceneRenderer::drawSprite(const Item& item) {
     const float dw = item.width * item.squashX;
     const float dh = item.height * item.stretchY;
     const SDL_FRect dst{item.centre.x - dw / 2, item.centre.y - dh / 2, dw, dh};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angleDeg, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angleDeg, nullptr,
+                      flipOf(item.scale));
 }
 
 void SceneRenderer::drawText(const Item& item) {

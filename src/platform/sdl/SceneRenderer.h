@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ class SceneRenderer {
 
     [[nodiscard]] Item place(const engine::World& world, const engine::GameObject& object,
                              engine::Vec2 shakePx) const;
+    void clearScreen(engine::Color clear, bool viewportCovered, int outW, int outH);
+    /// Where a picture goes when it is copied one texel to a pixel (not turned, mirrored,
+    /// squashed, nor a stand-in of another size); none otherwise.
+    [[nodiscard]] std::optional<SDL_Rect> plainRect(const Item& item,
+                                                    const SpriteCache::Picture& picture) const;
+    /// True when the item is an opaque picture over all of the viewport.
+    [[nodiscard]] bool coversViewport(const Item& item);
     void drawSprite(const Item& item);
     void drawText(const Item& item);
 
