@@ -40,18 +40,8 @@ void GameManager::resetRunState() {
 
 void GameManager::awake() {
     findSceneObjects();
-    registerHandler("Recv_Choice_GoGame", [this](const std::string&) {
-        if (cheat != nullptr)
-            cheat->setRendererEnabledRecursive(false);
-        isGo = 1;
-        turn = 2;
-    });
-    registerHandler("Recv_Choice_StopGame", [this](const std::string&) {
-        if (cheat != nullptr)
-            cheat->setRendererEnabledRecursive(false);
-        isGo = 2;
-        turn = 2;
-    });
+    registerHandler("Recv_Choice_GoGame", [this](const std::string&) { answerQuestion(1); });
+    registerHandler("Recv_Choice_StopGame", [this](const std::string&) { answerQuestion(2); });
     registerHandler("Recv_GoMain",
                     [this](const std::string&) { world().loadScene("Scene_MainMenu"); });
     registerHandler("Recv_Exit", [](const std::string&) {
@@ -132,6 +122,17 @@ void GameManager::findSceneObjects() {
     textPanMoney = find("textPanMoney");
     textGoCount = find("textGoCount");
     itemTime = find("itemTime");
+}
+
+void GameManager::answerQuestion(int answer) {
+    if (cheat != nullptr)
+        cheat->setRendererEnabledRecursive(false);
+    isGo = answer;
+    // The answer to four of a month at the deal is acted on by its waiting routine, which
+    // gives the turn on itself: a turn started here would run behind the result of a
+    // claimed hand.
+    if (turn != 5)
+        turn = 2;
 }
 
 engine::GameObject* GameManager::cardObject(const Card& card) const {

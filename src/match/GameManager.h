@@ -170,6 +170,9 @@ class GameManager : public engine::Behaviour {
     /// Writes both sides' counts into the table counters.
     void DrawCountPi();
 
+    /// A popup button's answer: 1 go (or yes), 2 stop (or no).
+    void answerQuestion(int answer);
+
     // --- the undo snapshot ---
     void takeUndoSnapshot();
 

@@ -170,6 +170,7 @@ engine::Routine GameManager::chooseChongTong() {
                 popUpManager->destroyAll();
             show(world().find("noticeChongtong"), false);
             isGo = -1;
+            turn = 2;  // the player plays on
             co_return;
         }
         if (isGo == 2) {

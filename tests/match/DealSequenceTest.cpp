@@ -1,5 +1,7 @@
 // The start of a hand on the real game scene: the deal's order and waits, the opening
 // bonus cards and the four-of-a-month announcement.
+#include <algorithm>
+
 #include "match/TableFixture.h"
 
 namespace {
@@ -121,5 +123,41 @@ INSTANTIATE_TEST_SUITE_P(
                          3,
                          false}),
     [](const auto& info) { return std::to_string(info.param.finder); });
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> FourSevens{"7-1", "7-2", "7-3", "7-4", "1-1",
+                                          "1-2", "2-1", "4-1", "5-2", "8-1"};
+const std::vector<std::string> OtherHand{"3-1", "3-2", "3-3", "2-2",  "4-2",
+                                         "5-1", "6-1", "8-2", "10-1", "12-1"};
+const std::vector<std::string> OtherFloor{"1-4", "2-3", "4-3", "5-3", "6-2", "9-2", "10-2", "11-1"};
+
+TEST_F(GameTableTest, ClaimingFourOfAMonthEndsTheHandWithNoTurnBehindIt) {
+    stack(FourSevens, OtherHand, OtherFloor);
+    boot();
+    ASSERT_TRUE(dealt());
+    ASSERT_EQ(GameManager::turn, 5);
+    ASSERT_TRUE(hw->press("Btn_Stop"));
+    hw->runFor(2);
+    EXPECT_EQ(GameManager::win, 2);
+    EXPECT_EQ(GameManager::playerScoreBoard.finalScore, 10);
+    EXPECT_EQ(gm().turn_ing, 0) << "no player turn runs behind the result";
+    const auto sounds = events("sound");
+    EXPECT_TRUE(
+        std::none_of(sounds.begin(), sounds.end(), [](const auto& e) { return e.value == 3; }));
+}
+
+TEST_F(GameTableTest, PlayingOnAfterFourOfAMonthGivesThePlayerTheTurn) {
+    stack(FourSevens, OtherHand, OtherFloor);
+    boot();
+    ASSERT_TRUE(dealt());
+    ASSERT_TRUE(hw->press("Btn_Go"));
+    ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 5));
+    EXPECT_EQ(GameManager::win, 0);
+    EXPECT_TRUE(hw->world().findWithTag("Player").empty())
+        << "the popup and the four cards are gone";
+}
 
 }  // namespace
