@@ -5,6 +5,7 @@ namespace engine {
 HeadlessWorld::HeadlessWorld(Seconds frameStep, PreferenceStore* prefs) : frameStep_(frameStep) {
     world_ = std::make_unique<World>(platform_.services(prefs));
     world_->setRecord(&record_);
+    platform_.clock.followGameTime([this] { return world_->time(); });
     previousSink_ = setLogSink([this](std::string_view line) {
         logLines_.emplace_back(line);
         world_->recordEvent("log", std::string(line));

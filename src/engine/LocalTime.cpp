@@ -36,4 +36,15 @@ std::string SystemClock::timeText() const {
     return buf;
 }
 
+std::string FixedClock::timeText() const {
+    if (!elapsed_)
+        return time_;
+    const auto ms = static_cast<long long>(elapsed_() * 1000.0) + 12LL * 3600 * 1000;
+    const long long inDay = ms % (24LL * 3600 * 1000);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02lld%02lld%02lld_%03lld", inDay / 3600000, inDay / 60000 % 60,
+                  inDay / 1000 % 60, inDay % 1000);
+    return buf;
+}
+
 }  // namespace engine

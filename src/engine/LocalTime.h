@@ -1,6 +1,7 @@
 // The local date and time of the machine, and a fixed one for headless runs.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Services.h"
@@ -22,12 +23,16 @@ class FixedClock final : public LocalClock {
         date_ = std::move(date);
         time_ = std::move(time);
     }
+    /// From now on the time of day is noon plus what `elapsedSec` says, so that names
+    /// made from the time (a bomb card's) differ as they do on a phone.
+    void followGameTime(std::function<double()> elapsedSec) { elapsed_ = std::move(elapsedSec); }
     [[nodiscard]] std::string dateText() const override { return date_; }
-    [[nodiscard]] std::string timeText() const override { return time_; }
+    [[nodiscard]] std::string timeText() const override;
 
   private:
     std::string date_;
     std::string time_;
+    std::function<double()> elapsed_;
 };
 
 }  // namespace engine
