@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
@@ -14,6 +15,11 @@ GameObject::GameObject(World& world, ObjectId id, std::string name)
 GameObject::~GameObject() {
     for (auto& c : components_)
         world_->unregisterComponent(c.get());
+}
+
+void GameObject::setName(std::string name) {
+    std::string old = std::exchange(name_, std::move(name));
+    world_->renameObject(*this, old);
 }
 
 Vec3 GameObject::worldPosition() const {

@@ -81,7 +81,7 @@ class GameObject {
     // --- identity ---
     [[nodiscard]] ObjectId id() const { return id_; }
     [[nodiscard]] const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     [[nodiscard]] const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     [[nodiscard]] World& world() const { return *world_; }

@@ -58,6 +58,7 @@ GameObject& World::createObject(const std::string& name) {
     objects_.push_back(std::make_unique<GameObject>(*this, id, name));
     GameObject& object = *objects_.back();
     byId_[id] = &object;
+    byName_.emplace(name, &object);
     return object;
 }
 
@@ -143,11 +144,32 @@ void World::markPersistent(GameObject& object) {
 }
 
 GameObject* World::find(const std::string& name) const {
-    for (const auto& o : objects_) {
-        if (!o->destroyedAtOnce_ && o->name_ == name)
-            return o.get();
+    // Of several objects of one name, the first made.
+    GameObject* first = nullptr;
+    auto [begin, end] = byName_.equal_range(name);
+    for (auto it = begin; it != end; ++it) {
+        GameObject* o = it->second;
+        if (o->destroyedAtOnce_)
+            continue;
+        if (first == nullptr || o->id_ < first->id_)
+            first = o;
     }
-    return nullptr;
+    return first;
+}
+
+void World::renameObject(GameObject& object, const std::string& oldName) {
+    unindexName(object, oldName);
+    byName_.emplace(object.name_, &object);
+}
+
+void World::unindexName(const GameObject& object, const std::string& name) {
+    auto [begin, end] = byName_.equal_range(name);
+    for (auto it = begin; it != end; ++it) {
+        if (it->second == &object) {
+            byName_.erase(it);
+            return;
+        }
+    }
 }
 
 std::vector<GameObject*> World::findWithTag(const std::string& tag) const {
@@ -230,6 +252,7 @@ void World::destroyAllForSceneLoad() {
 }
 
 void World::buildScene(const std::string& name) {
+    ++sceneLoads_;
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
         logLine("no scene '" + name + "' to load; the scene stays empty");
@@ -339,6 +362,7 @@ void World::flushDestroyed() {
                 child->parent_ = nullptr;
             o->children_.clear();
             byId_.erase(o->id_);
+            unindexName(*o, o->name_);
         }
         std::erase_if(objects_,
                       [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ArtManifest.h"
@@ -104,6 +105,8 @@ class World {
     /// Loads a scene at once; only between frames (to boot).
     void loadSceneNow(const std::string& name);
     [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
+    /// How many scenes have been loaded: it changes whenever the scene's objects do.
+    [[nodiscard]] std::uint64_t sceneLoads() const { return sceneLoads_; }
 
     // --- the frame ---
     /// Runs one frame of `dt` game seconds (steps 1 to 6).
@@ -154,6 +157,8 @@ class World {
     friend class GameObject;
     friend class Behaviour;
     void registerComponent(Behaviour* component);
+    void renameObject(GameObject& object, const std::string& oldName);
+    void unindexName(const GameObject& object, const std::string& name);
     void unregisterComponent(Behaviour* component);
     [[nodiscard]] bool isGone(const Behaviour* b) const;
     void deliverButtonPress();
@@ -173,12 +178,14 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::map<ObjectId, GameObject*> byId_;
+    std::unordered_multimap<std::string, GameObject*> byName_;  // every object not yet gone
     std::vector<Behaviour*> components_;  // creation order; null where one was removed
     std::vector<Behaviour*> awaitingAwake_;
     bool buildingScene_ = false;
     ObjectId nextId_ = 1;
 
     std::string sceneName_;
+    std::uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
     Seconds time_ = 0;
     std::uint64_t frame_ = 0;

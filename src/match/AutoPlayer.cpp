@@ -20,7 +20,7 @@ void AutoPlayer::update() {
     }
     if (w.time() + engine::TimeEpsilon < nextActionAt_)
         return;
-    GameManager* gm = w.findComponent<GameManager>();
+    GameManager* gm = controller();
     if (gm == nullptr) {
         // Outside the table: the buttons that lead on.
         touchFirstOf({"Btn_more", "Btn_confirm"});
@@ -61,9 +61,19 @@ void AutoPlayer::update() {
             touchFirstOf({"Btn_GoPi", "Btn_Ten"});
             break;
         default:
-            touchFirstOf({"Btn_more", "Btn_confirm"});
+            // The hand has ended: the button that leads on.
+            if (GameManager::win != 0)
+                touchFirstOf({"Btn_more", "Btn_confirm"});
             break;
     }
+}
+
+GameManager* AutoPlayer::controller() {
+    if (controller_ == nullptr || controllerScene_ != world().sceneLoads()) {
+        controller_ = world().findComponent<GameManager>();
+        controllerScene_ = world().sceneLoads();
+    }
+    return controller_;
 }
 
 std::string AutoPlayer::chooseHandCard(const GameManager& gm) const {

@@ -3,6 +3,7 @@
 // pressing the buttons that lead on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -26,6 +27,11 @@ class AutoPlayer : public engine::Behaviour {
     bool touchFirstOf(std::initializer_list<const char*> names);
     void releasePointer();
 
+    /// The scene's controller, looked up once per scene.
+    GameManager* controller();
+
     engine::Seconds nextActionAt_ = 0;
+    GameManager* controller_ = nullptr;
+    std::uint64_t controllerScene_ = 0;
     bool pointerDown_ = false;
 };
