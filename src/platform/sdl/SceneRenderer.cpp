@@ -83,9 +83,10 @@ bool fillSurface(SDL_Surface& surface, SDL_Rect rect, engine::Color c) {
     return true;
 }
 
-/// Copies an opaque picture kept in the target's own layout, clipped, row by row. SDL's
-/// own copy writes around the cache, and every picture drawn over it then waits on
-/// memory. False when the two are not both of one 32-bit layout.
+/// Copies the part inside `clip` of a picture kept in the target's own layout, row by
+/// row, as it is (that part must be opaque). SDL's own copy writes around the cache, and
+/// every picture drawn over it then waits on memory. False when the two are not both of
+/// one 32-bit layout.
 bool copyOpaque(SDL_Surface& picture, SDL_Surface& target, SDL_Rect at, const SDL_Rect& clip) {
     if (picture.format->format != target.format->format || target.format->BytesPerPixel != 4 ||
         SDL_MUSTLOCK(&picture) || SDL_MUSTLOCK(&target))
@@ -105,6 +106,18 @@ bool copyOpaque(SDL_Surface& picture, SDL_Surface& target, SDL_Rect at, const SD
         std::memcpy(dst, src, static_cast<std::size_t>(visible.w) * 4);
     }
     return true;
+}
+
+/// True when `outer` holds all of `inner`.
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// Where the picture's solid part lands when the picture goes to `at`.
+SDL_Rect solidPart(const SDL_Rect& at, const SpriteCache::Picture& picture) {
+    return SDL_Rect{at.x + picture.solid.x, at.y + picture.solid.y, picture.solid.w,
+                    picture.solid.h};
 }
 
 /// A picture's box side in whole pixels, at least one.
@@ -224,12 +237,10 @@ bool SceneRenderer::coversViewport(const Item& item) {
     if (item.spriteKey == nullptr || item.object->sprite()->tint.a < 1)
         return false;
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
-    if (!picture || !picture->opaque)
+    if (!picture)
         return false;
     auto rect = plainRect(item, *picture);
-    SDL_Rect overlap{};
-    return rect && SDL_IntersectRect(&*rect, &viewport_, &overlap) && overlap.w == viewport_.w &&
-           overlap.h == viewport_.h;
+    return rect && contains(solidPart(*rect, *picture), viewport_);
 }
 
 SceneRenderer::Item SceneRenderer::place(const engine::World& world,
@@ -280,7 +291,13 @@ void SceneRenderer::drawSprite(const Item& item) {
         if (picture->surface != nullptr && tint == engine::Color{} && target_ != nullptr) {
             // Straight onto the software renderer's surface, after what it has queued.
             SDL_RenderFlush(renderer_);
-            if (picture->opaque && copyOpaque(*picture->surface, *target_, *dst, viewport_))
+            // What shows of it is solid: a straight copy.
+            SDL_Rect shown{};
+            if (!SDL_IntersectRect(&*dst, &viewport_, &shown))
+                return;
+            SDL_Surface* copy = picture->opaque ? picture->surface : picture->solidCopy;
+            if (copy != nullptr && contains(solidPart(*dst, *picture), shown) &&
+                copyOpaque(*copy, *target_, *dst, shown))
                 return;
             SDL_SetClipRect(target_, &viewport_);
             SDL_BlitSurface(picture->surface, nullptr, target_, &*dst);

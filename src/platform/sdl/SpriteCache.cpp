@@ -18,6 +18,9 @@ constexpr int MaxSide = 4096;
 constexpr unsigned MaxWorkers = 8;
 // A picture is cut into bands of about this many pixels, one band per worker at most.
 constexpr int BandPixels = 40000;
+// A picture whose solid part is at least this many pixels keeps a copy for straight
+// copies (a table design, a popup's panel).
+constexpr int SolidCopyPixels = 65536;
 // Every so many frames, pictures not drawn lately go: a size that another size of the
 // same picture has replaced after `StaleSizeFrames`, any picture after `UnusedFrames`.
 constexpr std::uint64_t SweepFrames = 30;
@@ -35,13 +38,18 @@ SpriteCache::Box saneBox(const std::string& key, int width, int height) {
     return SpriteCache::Box{key, width, height};
 }
 
-/// True when no pixel of an ARGB8888 surface is see-through.
-bool isOpaque(const SDL_Surface& s) {
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            if ((row[x] >> 24) != 0xff)
+/// The pixel at (x, y) of an ARGB8888 surface is opaque.
+bool solidAt(const SDL_Surface& s, int x, int y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s.pitch);
+    return (row[x] >> 24) == 0xff;
+}
+
+/// Every pixel of the rectangle of an ARGB8888 surface is opaque.
+bool solidIn(const SDL_Surface& s, const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (!solidAt(s, x, y))
                 return false;
         }
     }
@@ -172,7 +180,7 @@ void SpriteCache::clear() {
 
 SpriteCache::Raster SpriteCache::rasterise(const Job& job) {
     const auto& [key, width, height] = job.box;
-    Raster r{job.box, job.generation, nullptr, false, {}};
+    Raster r{job.box, job.generation, nullptr, false, {}, {}};
     SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()));
     SurfacePtr drawn(rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
     if (rw != nullptr)
@@ -184,8 +192,49 @@ SpriteCache::Raster SpriteCache::rasterise(const Job& job) {
         r.error = SDL_GetError();
         return r;
     }
-    r.opaque = isOpaque(*r.surface);
+    measureSolid(r);
     return r;
+}
+
+void SpriteCache::measureSolid(Raster& r) {
+    const SDL_Surface& s = *r.surface;
+    SDL_Rect solid{0, 0, s.w, s.h};
+    r.opaque = solidIn(s, solid);
+    if (r.opaque) {
+        r.solid = solid;
+        return;
+    }
+    // Trim the edge rows and columns that hold a see-through pixel, rows first or
+    // columns first, whichever leaves more; what is left counts when it is opaque
+    // throughout (a picture with a hole has no solid part).
+    auto trim = [&](bool rowsFirst) {
+        SDL_Rect t{0, 0, s.w, s.h};
+        auto rowSolid = [&](int y) { return solidIn(s, SDL_Rect{t.x, y, t.w, 1}); };
+        auto columnSolid = [&](int x) { return solidIn(s, SDL_Rect{x, t.y, 1, t.h}); };
+        for (int pass = 0; pass < 2; ++pass) {
+            if ((pass == 0) == rowsFirst) {
+                while (t.h > 0 && !rowSolid(t.y)) {
+                    ++t.y;
+                    --t.h;
+                }
+                while (t.h > 0 && !rowSolid(t.y + t.h - 1))
+                    --t.h;
+            } else {
+                while (t.w > 0 && !columnSolid(t.x)) {
+                    ++t.x;
+                    --t.w;
+                }
+                while (t.w > 0 && !columnSolid(t.x + t.w - 1))
+                    --t.w;
+            }
+        }
+        return t;
+    };
+    const SDL_Rect byRows = trim(true);
+    const SDL_Rect byColumns = trim(false);
+    solid = byRows.w * byRows.h >= byColumns.w * byColumns.h ? byRows : byColumns;
+    if (solid.w > 0 && solid.h > 0 && solidIn(s, solid))
+        r.solid = solid;
 }
 
 std::optional<SpriteCache::Raster> SpriteCache::rasteriseBand(const Job& job, std::mutex& mutex) {
@@ -224,8 +273,8 @@ std::optional<SpriteCache::Raster> SpriteCache::rasteriseBand(const Job& job, st
     // rasterised in one piece after all.
     if (a.failed)
         return rasterise(Job{job.box, job.svg, job.generation, {}, 0, 0});
-    Raster whole{job.box, job.generation, std::move(a.surface), false, {}};
-    whole.opaque = isOpaque(*whole.surface);
+    Raster whole{job.box, job.generation, std::move(a.surface), false, {}, {}};
+    measureSolid(whole);
     return whole;
 }
 
@@ -335,6 +384,7 @@ void SpriteCache::adopt(Raster raster) {
     e.width = raster.surface->w;
     e.height = raster.surface->h;
     e.opaque = raster.opaque;
+    e.solid = raster.solid;
     e.lastUsedFrame = frame_;
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.surface.get()));
     if (!e.texture) {
@@ -352,6 +402,8 @@ void SpriteCache::adopt(Raster raster) {
             if (e.surface)
                 SDL_SetSurfaceBlendMode(e.surface.get(), SDL_BLENDMODE_NONE);
         } else {
+            if (e.solid.w * e.solid.h >= SolidCopyPixels)
+                e.solidCopy.reset(SDL_ConvertSurface(raster.surface.get(), target_->format, 0));
             e.surface = std::move(raster.surface);
             SDL_SetSurfaceBlendMode(e.surface.get(), SDL_BLENDMODE_BLEND);
             SDL_SetSurfaceRLE(e.surface.get(), 1);
@@ -410,7 +462,8 @@ SpriteCache::Entry* SpriteCache::nearestSize(const std::string& key, int width, 
 
 SpriteCache::Picture SpriteCache::picture(Entry& e) {
     e.lastUsedFrame = frame_;
-    return Picture{e.texture.get(), e.surface.get(), e.width, e.height, e.opaque};
+    return Picture{e.texture.get(), e.surface.get(), e.width,          e.height,
+                   e.opaque,        e.solid,         e.solidCopy.get()};
 }
 
 }  // namespace platform

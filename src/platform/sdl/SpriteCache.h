@@ -38,6 +38,12 @@ class SpriteCache {
         int width = 0;                   // pixels
         int height = 0;
         bool opaque = false;  // no see-through pixel: copied without blending
+        /// The part of the picture without a see-through pixel (a table's, inside its
+        /// soft edge), empty when there is none worth knowing; relative to its corner.
+        SDL_Rect solid{0, 0, 0, 0};
+        /// Software renderer only: a large picture's copy in the target's layout, whose
+        /// solid part is copied straight when nothing else of it shows.
+        SDL_Surface* solidCopy = nullptr;
     };
 
     /// A box a frame will fill with a picture: the key and its size in pixels.
@@ -76,6 +82,8 @@ class SpriteCache {
     struct Entry {
         TexturePtr texture;
         SurfacePtr surface;
+        SurfacePtr solidCopy;
+        SDL_Rect solid{0, 0, 0, 0};
         int width = 0;
         int height = 0;
         bool opaque = false;
@@ -107,10 +115,13 @@ class SpriteCache {
         std::uint64_t generation = 0;
         SurfacePtr surface;  // ARGB8888; none when it failed
         bool opaque = false;
+        SDL_Rect solid{0, 0, 0, 0};
         std::string error;
     };
 
     static Raster rasterise(const Job& job);
+    /// Finds what of a raster is opaque: all of it, or the part inside its soft edges.
+    static void measureSolid(Raster& raster);
     /// Rasterises one band into its assembly; the whole raster when it was the last.
     static std::optional<Raster> rasteriseBand(const Job& job, std::mutex& mutex);
     void workerLoop();
