@@ -9,6 +9,7 @@
 #include "persistence/FileManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "screens/Ladder.h"
 #include "screens/MainMenu.h"
 #include "util/Util.h"
 

@@ -37,23 +37,6 @@ void setFirstRunPreferences(engine::HeadlessPlatform& platform) {
     platform.prefs.setInt("Gamespeed", 2);
 }
 
-/// What the selection screen does between hands once the opponent has gone bankrupt:
-/// the next opponent of the ladder, or the next stage after the twelfth.
-void bringNextOpponent(DataEntry& record) {
-    if (record.npcMoney != 0)
-        return;
-    if (record.level >= 1 && record.level <= 11) {
-        const auto rung = static_cast<std::size_t>(record.level);
-        record.npcMoney = DrawScore::arrMoney[rung];
-        record.pandon = DrawScore::arrPan[rung];
-    } else if (record.level == 12) {
-        ++record.playTime;
-        record.level = 0;
-        record.npcMoney = DrawScore::arrMoney[0];
-        record.pandon = DrawScore::arrPan[0];
-    }
-}
-
 /// The object id of the game scene's controller, or 0 between scenes.
 engine::ObjectId controllerId(const engine::World& world) {
     const GameManager* gm = world.findComponent<GameManager>();
@@ -122,7 +105,6 @@ SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
                 ++tally.draws;
                 break;
         }
-        bringNextOpponent(FileManager::Instance()->userdata.front());
     }
 
     engine::setLogSink(headlessSink);
