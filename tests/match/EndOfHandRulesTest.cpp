@@ -110,3 +110,41 @@ TEST_F(MidHandTest, EatingOnesOwnStackTakesTwoPiAndTheBonusCardOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MidHandTest, AFlippedCardEatsAStackAndTheBonusCardOnItWithNoExtraPi) {
+    setTable({"1-1", "6-1"}, {"5-2", "5-3", "5-4"}, "5-1");
+    gm().dicServiceBackup["5-0"] = *deckCard("13-1");
+    play("1-1");
+    auto gain = names(gm().playerGainCard);
+    std::sort(gain.begin(), gain.end());
+    EXPECT_EQ(gain, (std::vector<std::string>{"10-4", "13-1", "5-1", "5-2", "5-3", "5-4"}))
+        << "one pi for the stack, none for the bonus card";
+    EXPECT_EQ(names(*gm().floorCard), (std::vector<std::string>{"1-1"}));
+}
+
+TEST_F(MidHandTest, TheOpponentsFlipTakesTheFirstOfTwoFloorCards) {
+    setTable({"6-1"}, {"10-1", "10-3", "2-1"}, "10-4");
+    GameManager::turn = 1;
+    gm().turn_ing = 1;
+    gm().hitCard = *deckCard("2-1");  // the card the opponent just laid
+    gm().getCard.clear();
+    auto flip = gm().startRoutine(gm().ioHit(0));
+    ASSERT_TRUE(hw->runUntil([&] { return flip.finished(); }, 10));
+    EXPECT_EQ(names(gm().getCard), (std::vector<std::string>{"10-4", "10-1"}));
+}
+
+TEST_F(MidHandTest, WithNoPreferenceTheOpponentAvoidsThePileTopsMonth) {
+    setTable({"6-1"}, {"9-2"}, "3-1");
+    GameManager::turn = 1;
+    gm().turn_ing = 1;
+    *gm().npcCard = {*deckCard("3-3"), *deckCard("5-3")};
+    auto play = gm().startRoutine(gm().pcHit());
+    hw->runUntil([&] { return play.finished(); }, 10);
+    const auto plays = events("play");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back().value["card"], "5-3") << "the first card has the pile top's month";
+}
+
+}  // namespace
