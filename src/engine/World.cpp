@@ -72,16 +72,8 @@ GameObject* World::instantiate(const std::string& resourcePath) {
         buildingScene_ = wasBuilding;
         if (object != nullptr)
             object->setName(name);
-        if (!wasBuilding) {
-            auto waking = std::move(awaitingAwake_);
-            awaitingAwake_.clear();
-            for (Behaviour* b : waking) {
-                if (!isGone(b) && !b->awoken_) {
-                    b->awoken_ = true;
-                    b->awake();
-                }
-            }
-        }
+        if (!wasBuilding)
+            wakeAwaiting();
         return object;
     }
     if (manifest_ != nullptr && manifest_->find(resourcePath) != nullptr) {
@@ -265,6 +257,10 @@ void World::buildScene(const std::string& name) {
     it->second(*this);
     buildingScene_ = false;
     // Every object of the scene exists now: wake the components in creation order.
+    wakeAwaiting();
+}
+
+void World::wakeAwaiting() {
     auto waking = std::move(awaitingAwake_);
     awaitingAwake_.clear();
     for (Behaviour* b : waking) {

@@ -167,6 +167,8 @@ class World {
     void flushDestroyed();
     void destroyAllForSceneLoad();
     void buildScene(const std::string& name);
+    /// Wakes the components made while a scene or prefab was being built.
+    void wakeAwaiting();
     void markSubtree(GameObject& object, bool atOnce);
     GameObject& cloneInto(const GameObject& original, GameObject* parent, bool isRoot);
 
