@@ -14,6 +14,7 @@
 #include "engine/LocalTime.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "persistence/FirstRun.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPictureSaver.h"
@@ -58,6 +59,8 @@ int run(const app::Options& options) {
     if (!desktop.open(settings, error))
         return fail(ExitUsage, error);
     engine::FilePreferenceStore prefs(dataDir / "preferences.txt");
+    // The main menu writes the first-run settings; until it exists the game does.
+    applyFirstRunPreferences(prefs);
     engine::SystemClock clock;
     // The exit question and the other native calls are answered by the game's own
     // desktop side.

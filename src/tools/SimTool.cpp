@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "match/GameManager.h"
 #include "persistence/FileManager.h"
+#include "persistence/FirstRun.h"
 #include "scoring/DrawScore.h"
 
 namespace tools {
@@ -29,13 +30,6 @@ constexpr double SimFrameStepSec = 1.0 / 30.0;
 
 /// Game time a hand may take before the run counts it as stuck.
 constexpr engine::Seconds HandLimitSec = 3600;
-
-/// The first-run settings: sound and vibration on, the fast table.
-void setFirstRunPreferences(engine::HeadlessPlatform& platform) {
-    platform.prefs.setInt("Sound", 1);
-    platform.prefs.setInt("Vib", 1);
-    platform.prefs.setInt("Gamespeed", 2);
-}
 
 /// The object id of the game scene's controller, or 0 between scenes.
 engine::ObjectId controllerId(const engine::World& world) {
@@ -64,7 +58,7 @@ SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
     // Nothing reads the record of events or the log here; keeping them would only grow.
     world.setRecord(nullptr);
     const engine::LogSink headlessSink = engine::setLogSink([](std::string_view) {});
-    setFirstRunPreferences(hw.platform());
+    applyFirstRunPreferences(hw.platform().prefs);
     std::string error;
     if (!content::installGameContent(world, content::defaultAssetDir(), error)) {
         tally.error = "the game's content could not be loaded: " + error;
