@@ -21,8 +21,17 @@ constexpr int FourOfAMonthSound = 30;
 /// The save record the hand is played from; the menus made sure it exists.
 DataEntry currentRecord() {
     FileManager* files = FileManager::Instance();
-    if (files == nullptr || files->userdata.empty())
+    if (files == nullptr)
         return makeNewRecord("");
+    // The menus load the record or make it; until they exist the game scene does.
+    if (files->userdata.empty())
+        files->loadOrMakeRecord();
+    if (files->userdata.empty())
+        return makeNewRecord("");
+    // Until the selection screen exists, a bankrupted opponent's seat is taken by the
+    // next one before the hand starts.
+    if (bringNextOpponent(files->userdata.front()))
+        files->SaveData();
     return files->userdata.front();
 }
 

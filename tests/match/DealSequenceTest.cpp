@@ -161,3 +161,29 @@ TEST_F(GameTableTest, PlayingOnAfterFourOfAMonthGivesThePlayerTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTableTest, TheFirstHandWritesANewRecordWhenThereIsNone) {
+    boot();
+    ASSERT_TRUE(dealt());
+    ASSERT_TRUE(std::filesystem::exists(dataDir / "gudt.bin"));
+    const DataEntry& record = FileManager::Instance()->userdata.front();
+    EXPECT_EQ(record.playerMoney, 2000);
+    EXPECT_EQ(record.DateValue, hw->platform().clock.dateText());
+}
+
+TEST_F(GameTableTest, ABankruptedOpponentsSeatIsTakenByTheNextOneBeforeTheHand) {
+    DataEntry record = makeNewRecord("20261223");
+    record.level = 3;
+    record.npcMoney = 0;
+    FileManager::Instance()->userdata = {record};
+    boot();
+    ASSERT_TRUE(dealt());
+    const DataEntry& now = FileManager::Instance()->userdata.front();
+    EXPECT_GT(now.npcMoney, 0);
+    EXPECT_EQ(GameManager::npcScoreBoard.money, now.npcMoney) << "the table shows the new opponent";
+    EXPECT_EQ(GameManager::npcScoreBoard.pandon, now.pandon);
+}
+
+}  // namespace
