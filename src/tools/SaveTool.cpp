@@ -15,11 +15,10 @@
 
 #include "persistence/DataEntry.h"
 #include "persistence/SaveFile.h"
+#include "tools/RecordJson.h"
 
 namespace tools {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr const char* Usage =
     "usage: gostop-tool save dump FILE    print the records of a save file as JSON\n"
@@ -38,41 +37,6 @@ constexpr int BadInput = 2;
 int error(const std::string& what, int status) {
     std::fprintf(stderr, "error: %s\n", what.c_str());
     return status;
-}
-
-Json toJson(const DataEntry& record) {
-    Json object = Json::object();
-    object["level"] = record.level;
-    object["npcMoney"] = record.npcMoney;
-    object["playerMoney"] = record.playerMoney;
-    object["pandon"] = record.pandon;
-    object["countRollback"] = record.countRollback;
-    object["countSeePile"] = record.countSeePile;
-    object["playTime"] = record.playTime;
-    object["countWin"] = record.countWin;
-    object["countLose"] = record.countLose;
-    object["countDraw"] = record.countDraw;
-    object["DateValue"] = record.DateValue ? Json(*record.DateValue) : Json(nullptr);
-    return object;
-}
-
-/// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
-template <class T>
-std::optional<T> integerOf(const Json& value) {
-    std::int64_t number = 0;
-    if (value.is_number_unsigned()) {
-        const auto raw = value.get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return std::nullopt;
-        number = static_cast<std::int64_t>(raw);
-    } else if (value.is_number_integer()) {
-        number = value.get<std::int64_t>();
-    } else {
-        return std::nullopt;
-    }
-    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-        return std::nullopt;
-    return static_cast<T>(number);
 }
 
 constexpr const char* FieldNames[] = {"level",         "npcMoney",     "playerMoney", "pandon",
@@ -154,7 +118,7 @@ int dump(const std::string& file) {
         return status;
     Json array = Json::array();
     for (const DataEntry& record : *records)
-        array.push_back(toJson(record));
+        array.push_back(recordJson(record));
     try {
         const std::string text = array.dump();
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -29,11 +29,10 @@
 #include "persistence/DataEntry.h"
 #include "persistence/FileManager.h"
 #include "presentation/PopUpManager.h"
+#include "tools/RecordJson.h"
 
 namespace tools {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr const char* Usage =
     "usage: gostop-tool scenario FILE\n"
@@ -149,25 +148,6 @@ struct Scenario {
     std::vector<std::string> answers;
     std::optional<std::string> result;
 };
-
-/// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
-template <class T>
-std::optional<T> integerOf(const Json& value) {
-    std::int64_t number = 0;
-    if (value.is_number_unsigned()) {
-        const auto raw = value.get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return std::nullopt;
-        number = static_cast<std::int64_t>(raw);
-    } else if (value.is_number_integer()) {
-        number = value.get<std::int64_t>();
-    } else {
-        return std::nullopt;
-    }
-    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-        return std::nullopt;
-    return static_cast<T>(number);
-}
 
 template <class T>
 T integerField(const Json& value, const std::string& where, T lo = std::numeric_limits<T>::min(),
@@ -386,22 +366,6 @@ Json boardJson(const ScoreBoard& b) {
     o["mungdda"] = b.mungdda;
     o["tenCount"] = b.tenCount;
     o["fiveCount"] = b.fiveCount;
-    return o;
-}
-
-Json recordJson(const DataEntry& r) {
-    Json o;
-    o["level"] = r.level;
-    o["npcMoney"] = r.npcMoney;
-    o["playerMoney"] = r.playerMoney;
-    o["pandon"] = r.pandon;
-    o["countRollback"] = r.countRollback;
-    o["countSeePile"] = r.countSeePile;
-    o["playTime"] = r.playTime;
-    o["countWin"] = r.countWin;
-    o["countLose"] = r.countLose;
-    o["countDraw"] = r.countDraw;
-    o["DateValue"] = r.DateValue ? Json(*r.DateValue) : Json(nullptr);
     return o;
 }
 
