@@ -28,16 +28,10 @@ double peakMegabytes() {
 }
 
 void BM_DrawDealtTable(benchmark::State& state) {
-    bench::useOffscreenVideo();
     platform::DesktopPlatform desktop;
-    platform::PlatformSettings settings;
-    settings.assetDir = bench::assetDir();
-    settings.audio = false;
-    std::string error;
-    if (!desktop.open(settings, error)) {
-        state.SkipWithError(error.c_str());
+    if (!bench::openDesktop(desktop, state))
         return;
-    }
+    std::string error;
     engine::MemoryPreferenceStore prefs;
     prefs.setInt("Gamespeed", 2);
     engine::FixedClock clock;

@@ -4,7 +4,12 @@
 
 #include <SDL.h>
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <string>
+
+#include "platform/sdl/DesktopPlatform.h"
 
 namespace bench {
 
@@ -15,6 +20,20 @@ inline void useOffscreenVideo() {
 
 inline std::filesystem::path assetDir() {
     return GOSTOP_ASSET_DIR;
+}
+
+/// Opens the offscreen window without audio; on failure the benchmark is skipped with
+/// the reason and false comes back.
+inline bool openDesktop(platform::DesktopPlatform& desktop, benchmark::State& state) {
+    useOffscreenVideo();
+    platform::PlatformSettings settings;
+    settings.assetDir = assetDir();
+    settings.audio = false;
+    std::string error;
+    if (desktop.open(settings, error))
+        return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 }  // namespace bench

@@ -61,16 +61,10 @@ void layBusyTable(engine::World& world, bool onTable) {
 
 void BM_DrawBusyTable(benchmark::State& state) {
     const bool onTable = state.range(0) != 0;
-    bench::useOffscreenVideo();
     platform::DesktopPlatform desktop;
-    platform::PlatformSettings settings;
-    settings.assetDir = bench::assetDir();
-    settings.audio = false;
-    std::string error;
-    if (!desktop.open(settings, error)) {
-        state.SkipWithError(error.c_str());
+    if (!bench::openDesktop(desktop, state))
         return;
-    }
+    std::string error;
     auto manifest = engine::ArtManifest::load(bench::assetDir() / "art" / "manifest.json", error);
     if (!manifest) {
         state.SkipWithError(error.c_str());
