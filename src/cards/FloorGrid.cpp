@@ -93,8 +93,9 @@ std::string FloorGrid::floorCardStatus() const {
     std::string text;
     for (int r = 0; r < Rows; ++r) {
         for (int c = 0; c < StackDepth; ++c) {
-            text += "[" + std::to_string(r) + "," + std::to_string(c) + " : " +
-                    grid_[r][c].fileName + "], ";
+            text.append("[").append(std::to_string(r)).append(",");
+            text.append(std::to_string(c)).append(" : ");
+            text.append(grid_[r][c].fileName).append("], ");
         }
         text += "\n";
     }

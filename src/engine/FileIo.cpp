@@ -23,8 +23,11 @@ std::string reason(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on a literal + a temporary string.
 std::string quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string text = "'";
+    text.append(path.string()).append("'");
+    return text;
 }
 
 /// Closes a descriptor when it goes out of scope, unless it was closed by hand.
@@ -82,7 +85,9 @@ int writeAll(int fd, std::string_view bytes) {
 }
 
 std::string tempPrefix(const std::filesystem::path& path) {
-    return "." + path.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix.append(path.filename().string()).append(".tmp-");
+    return prefix;
 }
 
 /// Removes temporary files that a process which no longer runs left beside `path` when

@@ -20,7 +20,8 @@ SaveRead readSaveFile(const std::filesystem::path& path) {
     SaveDecode decoded = decodeSave(file.bytes);
     if (!decoded.ok()) {
         result.status = SaveStatus::Damaged;
-        result.error = "'" + path.string() + "': " + decoded.error;
+        result.error.assign(1, '\'');
+        result.error.append(path.string()).append("': ").append(decoded.error);
         return result;
     }
     result.status = SaveStatus::Loaded;

@@ -90,7 +90,9 @@ DrawScore::Multiplier goes(int goCount) {
     if (goCount < 3 || goCount > 8)
         return {};
     const int factor = 1 << (goCount - 2);
-    return {"[" + std::to_string(goCount) + "고] " + std::to_string(factor) + "배", factor};
+    std::string text = "[";
+    text.append(std::to_string(goCount)).append("고] ").append(std::to_string(factor)).append("배");
+    return {text, factor};
 }
 
 DrawScore::Multiplier flag(bool on, const char* text) {
@@ -255,7 +257,9 @@ void DrawScore::DrawScoreText() {
 
     setText(textScoreDetail, detailLine(slots));
     const char* sign = GameManager::win == 1 ? "-" : "+";
-    setText(textGetMoney, sign + Util::groupedNumber(money));
+    std::string moneyText = sign;
+    moneyText.append(Util::groupedNumber(money));
+    setText(textGetMoney, moneyText);
     setText(textScoreBae, std::to_string(m));
     setText(textScoreGet, std::to_string(currScore));
     setText(textScorePandon, std::to_string(stake()));

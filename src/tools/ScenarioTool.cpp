@@ -123,7 +123,7 @@ std::string wordsOf(std::span<const Touch> touches) {
     for (std::size_t i = 0; i < touches.size(); ++i) {
         if (i > 0)
             out += i + 1 == touches.size() ? " or " : ", ";
-        out += "\"" + std::string(touches[i].word) + "\"";
+        out.append("\"").append(touches[i].word).append("\"");
     }
     return out;
 }

@@ -64,7 +64,7 @@ std::string Number2Han(int64_t amount) {
 std::string groupedNumber(int64_t amount) {
     std::string digits = magnitudeDigits(amount);
     if (digits.size() < 2) {
-        digits.insert(0, "0");
+        digits.insert(digits.begin(), '0');  // a char insert: g++ 12 warns falsely on a text one
     }
     std::string text = amount < 0 ? "-" : "";
     for (size_t i = 0; i < digits.size(); ++i) {
