@@ -200,7 +200,15 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
         bbuckNumOf(who)[static_cast<std::size_t>(board.bbuckCount)] = ioCard.number;
 
     if (board.bbuckCount == 3) {
-        // The third bbuck wins the hand at once, for seven points.
+        // The third bbuck wins the hand at once, for seven points. The bonus cards of this
+        // flip go to the side's captured cards, so that every card still ends in one place;
+        // the seven points stay as they are.
+        for (const Card& bonus : bonusCards)
+            gainOf(who).push_back(bonus);
+        if (!bonusCards.empty()) {
+            co_await gainCardDraw(who);
+            CountPi(who);
+        }
         SoundSwitch::play(ThreeBbuckSound);
         co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
         board.goCount = 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/GameContent.h"
+#include "match/CardPlaces.h"
 #include "match/TableFixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
                 total -= c.values == -5 ? 1 : 0;  // bomb cards are no deck cards
         }
         EXPECT_GE(total, 50u);
+        EXPECT_EQ(cardsOutOfPlace(gm()), "");
         EXPECT_FALSE(events("popup").empty()) << "the result popup closes the hand";
         EXPECT_EQ(events("popup").back().value, 5);
     }
