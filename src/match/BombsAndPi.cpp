@@ -54,9 +54,15 @@ engine::Routine GameManager::bomb(int who) {
         floorCard->push_back(c);
     }
 
-    // Two bomb cards come into the hand.
+    // Two bomb cards come into the hand. Each is laid in its hand slot before the next
+    // frame is drawn: made at the origin, it would show over the player's cards.
     for (int i = currentBombCount; i <= currentBombCount + 1; ++i) {
         hand.push_back(makeBombCard(who, i));
+        if (who == 2) {
+            reDrawUserCard();
+        } else {
+            reDrawNpcCard();
+        }
         co_await engine::seconds(0.05);
     }
 

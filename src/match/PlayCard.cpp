@@ -53,6 +53,12 @@ engine::Routine GameManager::checkSafe() {
     std::vector<Card>& hand = *playerCard;
     for (Card& card : hand) {
         const int m = card.number;
+        // Bonus and bomb cards pair with nothing: no marker, whatever their counts say
+        // (four bomb cards in the hand would otherwise read as a whole month in sight).
+        if (m == Card::BonusMonth || m == Card::BombMonth) {
+            card.safe = card.enable = card.bomb = false;
+            continue;
+        }
         // Safe: all four of its month are in the player's sight.
         const int seen = monthCount(npcGainCard, m) + monthCount(playerGainCard, m) +
                          monthCount(*floorCard, m) + monthCount(hand, m);

@@ -114,14 +114,16 @@ engine::Routine GameManager::flipAndCapture(int who) {
 
 void GameManager::reDrawUserCard() {
     const std::vector<Card>& hand = *playerCard;
-    for (std::size_t i = 0; i < hand.size() && i < playerDeck.size(); ++i) {
-        const Card& card = hand[i];
+    for (std::size_t i = 0; i < playerDeck.size(); ++i) {
         if (safeFlag[i] != nullptr)
             safeFlag[i]->setRendererEnabled(false);
         if (enableFlag[i] != nullptr)
             enableFlag[i]->setRendererEnabled(false);
         if (bombFlag[i] != nullptr)
             bombFlag[i]->setRendererEnabled(false);
+        if (i >= hand.size())
+            continue;  // a slot without a card shows no marker
+        const Card& card = hand[i];
         engine::GameObject* marker = card.bomb     ? bombFlag[i]
                                      : card.safe   ? safeFlag[i]
                                      : card.enable ? enableFlag[i]
