@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -255,6 +256,41 @@ FileChange writeFileAtomically(const std::filesystem::path& path, std::string_vi
     // 4. make the rename itself durable; the new file is in place either way
     if (const int error = syncDirectory(directoryOf(path)); error != 0)
         logLine("wrote " + quoted(path) + " but could not flush its directory: " + reason(error));
+    return result;
+}
+
+LinkTarget followLinks(const std::filesystem::path& path) {
+    // As many links in a row as the system itself follows before it calls it a loop.
+    constexpr int MostLinks = 40;
+    LinkTarget result;
+    std::filesystem::path at = path;
+    for (int links = 0; links <= MostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0) {
+            const int error = errno;
+            if (error == ENOENT) {
+                result.path = at;  // a file not made yet
+                return result;
+            }
+            result.error = "cannot inspect " + quoted(at) + ": " + reason(error);
+            return result;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            result.path = at;
+            return result;
+        }
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+            result.error = "cannot read the link " + quoted(at) + ": " +
+                           reason(length < 0 ? errno : ENAMETOOLONG);
+            return result;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        const std::filesystem::path next(target);
+        at = next.is_absolute() ? next : directoryOf(at) / next;
+    }
+    result.error = "cannot follow " + quoted(path) + ": " + reason(ELOOP);
     return result;
 }
 

@@ -44,6 +44,17 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 /// exists.
 FileChange writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Where a file named by `path` really lives: the symbolic links that name it are followed
+/// (a link's relative target counts from the link's folder) up to the first name that
+/// is no link, which need not exist yet. `path` itself when it is no link.
+struct [[nodiscard]] LinkTarget {
+    std::filesystem::path path;  ///< the file the links lead to, when `ok()`
+    std::string error;           ///< why they cannot be followed (a loop, say)
+
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+LinkTarget followLinks(const std::filesystem::path& path);
+
 /// Renames a damaged file to "NAME.damaged-YYYYMMDD-hhmmss" in its directory (local
 /// time), adding "-2", "-3", ... when that name is taken; an existing file is never
 /// overwritten. The result's path is the new name.

@@ -25,17 +25,69 @@ void FileManager::LoadData() {
     persistence::SaveRead read = persistence::loadSaveFile(path);
     switch (read.status) {
         case persistence::SaveStatus::Missing:
+            unreadableReason_.clear();
+            onDisk_.reset();
             break;
         case persistence::SaveStatus::Loaded:
             userdata = std::move(read.records);
+            onDisk_ = userdata;
             damagedFileInPlace_ = false;
+            unreadableReason_.clear();
             break;
         case persistence::SaveStatus::Damaged:
             // the game goes on with a new record; the damaged file is kept aside
             userdata.clear();
+            onDisk_.reset();
             damagedFileInPlace_ = read.keptAs.empty();
+            unreadableReason_.clear();
+            break;
+        case persistence::SaveStatus::Unreadable:
+            // It may be a good save out of reach just now: it stays as it is, and the
+            // record in memory (or a new one) plays on without being saved over it.
+            keepUnreadableFile(read.error);
             break;
     }
+}
+
+void FileManager::keepUnreadableFile(const std::string& reason) {
+    if (reason == unreadableReason_)
+        return;
+    unreadableReason_ = reason;
+    engine::logLine("the save file is left as it is and not saved over: " + reason);
+}
+
+bool FileManager::mayWriteAfterUnreadable(const std::filesystem::path& path) {
+    persistence::SaveRead read = persistence::loadSaveFile(path);
+    switch (read.status) {
+        case persistence::SaveStatus::Unreadable:
+            keepUnreadableFile(read.error);
+            lastSaveFailed_ = true;
+            return false;
+        case persistence::SaveStatus::Loaded:
+            unreadableReason_.clear();
+            // The file as this run left it: the record in play goes on from it. An empty
+            // list holds no progress either.
+            if (read.records.empty() || read.records == onDisk_)
+                return true;
+            // Otherwise it holds the player's real progress, which wins over a record
+            // that stood in for it; nothing is written over it.
+            userdata = std::move(read.records);
+            onDisk_ = userdata;
+            engine::logLine("the save file '" + path.string() +
+                            "' can be read again; the game goes on with its record");
+            return false;
+        case persistence::SaveStatus::Damaged:
+            // kept aside (or, if that failed, tried again below): the record in play is saved
+            unreadableReason_.clear();
+            onDisk_.reset();
+            damagedFileInPlace_ = read.keptAs.empty();
+            return true;
+        case persistence::SaveStatus::Missing:
+            unreadableReason_.clear();
+            onDisk_.reset();
+            return true;
+    }
+    return false;
 }
 
 void FileManager::SaveData() {
@@ -43,10 +95,13 @@ void FileManager::SaveData() {
     const std::filesystem::path path = saveFilePath();
     if (path.empty())
         return;
+    // A file that could not be read is never written over while it cannot.
+    if (saveFileUnreadable() && !mayWriteAfterUnreadable(path))
+        return;
     // A damaged file that could not be moved aside on load gets one more try; it is
     // never written over.
     if (damagedFileInPlace_) {
-        const engine::FileChange moved = engine::moveFileAside(path);
+        const engine::FileChange moved = persistence::moveDamagedAside(path);
         if (!moved.ok()) {
             lastSaveFailed_ = true;
             engine::logLine("not saving over the damaged save file: " + moved.error);
@@ -65,7 +120,9 @@ void FileManager::SaveData() {
     if (!written.ok()) {
         lastSaveFailed_ = true;
         engine::logLine("the game could not be saved: " + written.error);
+        return;
     }
+    onDisk_ = userdata;
 }
 
 void FileManager::MakeNewData() {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Singleton.h"
@@ -18,11 +20,15 @@ class FileManager : public engine::Singleton<FileManager> {
     static FileManager* Instance() { return Singleton::Instance(); }
 
     /// Replaces `userdata` with the list in the save file, dropping unsaved changes.
-    /// Without a file nothing changes. A file that cannot be read is kept aside under a
-    /// new name (logged) and leaves the list empty, so that a new record is made.
+    /// Without a file nothing changes. A file that is not a save file is kept aside under
+    /// a new name (logged) and leaves the list empty, so that a new record is made. A file
+    /// that cannot be opened or read stays where it is (logged once) and `userdata` is
+    /// kept: the game plays on with a record that is not saved over that file.
     void LoadData();
     /// Writes all of `userdata` to the save file, replacing it atomically. A write that
-    /// fails keeps the previous file and is logged; the record stays in memory.
+    /// fails keeps the previous file and is logged; the record stays in memory. While the
+    /// file cannot be read, each save reads it again first: once it can, its record
+    /// takes the place of the one in play and nothing is written over it.
     void SaveData();
     /// Appends a new record with the starting values and today's date, and saves.
     void MakeNewData();
@@ -41,6 +47,9 @@ class FileManager : public engine::Singleton<FileManager> {
     [[nodiscard]] std::filesystem::path saveFilePath() const;
     /// Whether the last `SaveData` failed to reach the disk.
     [[nodiscard]] bool lastSaveFailed() const { return lastSaveFailed_; }
+    /// Whether the save file could not be read, so that the record in play is a stand-in
+    /// that is not saved over it.
+    [[nodiscard]] bool saveFileUnreadable() const { return !unreadableReason_.empty(); }
 
     /// The loaded records; only element 0 is used. Empty until the first load.
     std::vector<DataEntry> userdata;
@@ -48,8 +57,17 @@ class FileManager : public engine::Singleton<FileManager> {
   private:
     /// Today as "yyyyMMdd" from the run's local clock.
     [[nodiscard]] std::string today() const;
+    /// Remembers that the save file cannot be read, and says so once for each reason.
+    void keepUnreadableFile(const std::string& reason);
+    /// At a save point while the file could not be read: reads it again. Returns whether
+    /// the record in play may now be written.
+    bool mayWriteAfterUnreadable(const std::filesystem::path& path);
 
     bool lastSaveFailed_ = false;
+    /// Why the save file could not be read at the last try; empty when it could.
+    std::string unreadableReason_;
+    /// The list as this run last read it from the file or wrote it; none before that.
+    std::optional<std::vector<DataEntry>> onDisk_;
     /// A damaged file that could not be moved aside: it must not be overwritten.
     bool damagedFileInPlace_ = false;
 };

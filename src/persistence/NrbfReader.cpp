@@ -108,7 +108,12 @@ class StreamReader {
         if (!header() || !records() || !resolve(result.records)) {
             result.records.clear();
             result.error = std::move(error_);
+            return result;
         }
+        if (trailingBytes_ > 0)
+            result.note = std::to_string(trailingBytes_)
+                              .append(trailingBytes_ == 1 ? " byte" : " bytes")
+                              .append(" after the end of the save data ignored");
         return result;
     }
 
@@ -226,8 +231,9 @@ class StreamReader {
                 return false;
             switch (kind) {
                 case MessageEnd:
-                    if (left() != 0)
-                        return fail(std::to_string(left()) + " bytes follow the end record");
+                    // The stream is complete; a serializer stops reading here, and so
+                    // do we.
+                    trailingBytes_ = left();
                     return true;
                 case Library:
                     if (!library())
@@ -333,7 +339,11 @@ class StreamReader {
         for (int i = 0; i < layout.memberCount; ++i) {
             const std::uint8_t type = types[static_cast<std::size_t>(i)];
             const int field = layout.fieldAt[static_cast<std::size_t>(i)];
+            // The array and the date may also be declared as plain objects: their value
+            // is a whole record either way, and it must still be the array or a string.
             if (layout.shape == Shape::List && field == ListItems) {
+                if (type == ObjectType)
+                    continue;
                 if (type != ClassType && type != SystemClassType)
                     return fail("the list's array member has the wrong type");
                 if (!classTypeName(type))
@@ -344,7 +354,7 @@ class StreamReader {
             if (layout.shape == Shape::Record) {
                 const FieldKind fieldKind = RecordFields[static_cast<std::size_t>(field)].kind;
                 if (fieldKind == FieldKind::Text) {
-                    if (type != StringType)
+                    if (type != StringType && type != ObjectType)
                         return fail("the member 'DateValue' is not a string");
                     continue;
                 }
@@ -630,6 +640,7 @@ class StreamReader {
     std::size_t at_ = 0;  ///< where the value read last begins, for error messages
     std::string error_;
     std::int32_t rootId_ = 0;
+    std::size_t trailingBytes_ = 0;  ///< what follows the end record, left unread
     std::set<std::int32_t> libraries_;
     std::map<std::int32_t, ClassLayout> layouts_;
     std::map<std::int32_t, Object> objects_;

@@ -5,8 +5,10 @@
 // The reader takes that shape and nothing else, whatever library and class names the
 // writer used, with every record kind real writers emit for it: repeated objects by
 // reference, runs of nulls in the list's array, null strings, reused class metadata,
-// member types given or left out. Every length and count is checked against what is
-// left of the input before anything is allocated; anything else is an error.
+// member types given or left out (or the array and the date declared as plain objects).
+// Like the serializer, it stops at the stream's end record and ignores what follows.
+// Every length and count is checked against what is left of the input before anything
+// is allocated; anything else is an error.
 #pragma once
 
 #include <string>
@@ -20,6 +22,7 @@ namespace persistence {
 struct [[nodiscard]] SaveDecode {
     std::vector<DataEntry> records;  ///< the list, in order, when `ok()`
     std::string error;               ///< what is wrong with the input, with its byte offset
+    std::string note;                ///< when `ok()`: what was read past (for the log), if any
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 };

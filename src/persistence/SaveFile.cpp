@@ -8,14 +8,21 @@ namespace persistence {
 SaveRead readSaveFile(const std::filesystem::path& path) {
     SaveRead result;
     engine::FileRead file = engine::readWholeFile(path, MaxSaveFileBytes);
-    if (file.status == engine::ReadStatus::Missing) {
-        result.status = SaveStatus::Missing;
-        return result;
-    }
-    if (!file.ok()) {
-        result.status = SaveStatus::Damaged;
-        result.error = std::move(file.error);
-        return result;
+    switch (file.status) {
+        case engine::ReadStatus::Ok:
+            break;
+        case engine::ReadStatus::Missing:
+            result.status = SaveStatus::Missing;
+            return result;
+        case engine::ReadStatus::TooBig:
+            // Its size was read: far more than any save, so it is none.
+            result.status = SaveStatus::Damaged;
+            result.error = std::move(file.error);
+            return result;
+        case engine::ReadStatus::Unreadable:
+            result.status = SaveStatus::Unreadable;
+            result.error = std::move(file.error);
+            return result;
     }
     SaveDecode decoded = decodeSave(file.bytes);
     if (!decoded.ok()) {
@@ -26,15 +33,21 @@ SaveRead readSaveFile(const std::filesystem::path& path) {
     }
     result.status = SaveStatus::Loaded;
     result.records = std::move(decoded.records);
+    if (!decoded.note.empty()) {
+        result.note.assign(1, '\'');
+        result.note.append(path.string()).append("': ").append(decoded.note);
+    }
     return result;
 }
 
 SaveRead loadSaveFile(const std::filesystem::path& path) {
     SaveRead result = readSaveFile(path);
+    if (!result.note.empty())
+        engine::logLine(result.note);
     if (result.status != SaveStatus::Damaged)
         return result;
     engine::logLine("the save file cannot be read: " + result.error);
-    const engine::FileChange moved = engine::moveFileAside(path);
+    const engine::FileChange moved = moveDamagedAside(path);
     if (moved.ok()) {
         result.keptAs = moved.path;
         engine::logLine("the damaged save file is kept as '" + moved.path.string() +
@@ -45,19 +58,38 @@ SaveRead loadSaveFile(const std::filesystem::path& path) {
     return result;
 }
 
+engine::FileChange moveDamagedAside(const std::filesystem::path& path) {
+    // Moving a link aside would leave the damaged file in place under the link's old
+    // target, and a relative link moved aside could point at the next save.
+    const engine::LinkTarget target = engine::followLinks(path);
+    if (!target.ok()) {
+        engine::FileChange refused;
+        refused.path = path;
+        refused.error = target.error;
+        return refused;
+    }
+    return engine::moveFileAside(target.path);
+}
+
 engine::FileChange writeSaveFile(const std::filesystem::path& path,
                                  const std::vector<DataEntry>& records) {
     const std::string bytes = encodeSave(records);
+    engine::FileChange refused;
+    refused.path = path;
     // Never write a file that the game would refuse to read back.
     if (bytes.size() > MaxSaveFileBytes) {
-        engine::FileChange refused;
-        refused.path = path;
         refused.error = "cannot save " + std::to_string(records.size()) + " records to '" +
                         path.string() + "': more than a save file may hold (the previous " +
                         "file is unchanged)";
         return refused;
     }
-    return engine::writeFileAtomically(path, bytes);
+    // A link to the save stays a link: the file it points at is replaced, beside itself.
+    const engine::LinkTarget target = engine::followLinks(path);
+    if (!target.ok()) {
+        refused.error = "cannot save: " + target.error + " (the previous file is unchanged)";
+        return refused;
+    }
+    return engine::writeFileAtomically(target.path, bytes);
 }
 
 }  // namespace persistence

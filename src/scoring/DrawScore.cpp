@@ -9,6 +9,7 @@
 #include "persistence/FileManager.h"
 #include "presentation/SoundSwitch.h"
 #include "scoring/ScoreBoard.h"
+#include "util/Saturating.h"
 #include "util/Util.h"
 
 namespace {
@@ -132,7 +133,7 @@ std::string DrawScore::detailLine(const Breakdown& slots) {
 }
 
 std::int32_t DrawScore::shownScore(const ScoreBoard& winner) {
-    return winner.goCount <= 7 ? winner.score + winner.goCount : winner.score;
+    return winner.goCount <= 7 ? Util::saturatingAdd(winner.score, winner.goCount) : winner.score;
 }
 
 int DrawScore::doubledUpToEight(int multiplier) {
@@ -203,14 +204,16 @@ void DrawScore::start() {
     // The multipliers the hand was played with, and the amount it settles.
     nagariCount = GameManager::nagari;
     pushCount = GameManager::pushCount;
-    money = std::int64_t{finalScore} * stake();
+    // Exact in 64 bits; a stake or a score below zero (a damaged record) settles nothing
+    // rather than making the winner pay.
+    money = std::max<std::int64_t>(std::int64_t{finalScore} * stake(), 0);
 
     setDrawn(objLoseMark, win == 1);
     setDrawn(objWinMark, win == 2);
     setDrawn(objNagariMark, win == 3 || win == 4);
 
     if (goCount <= 7)
-        currScore += goCount;
+        currScore = Util::saturatingAdd(currScore, goCount);
 
     const DataEntry& entry = record();
     npcOrgMoney = entry.npcMoney;
@@ -318,12 +321,17 @@ void DrawScore::DrawButtonLayout() {
 }
 
 void DrawScore::ProcessScore() {
+    // The record may hold any value its fields can: money and counts stop at their
+    // limits instead of wrapping round.
+    using Util::saturatingAdd;
+    using Util::saturatingIncrement;
+    using Util::saturatingSub;
     DataEntry& entry = record();
     switch (GameManager::win) {
         case 1:
             if (money < playerOrgMoney) {
-                entry.npcMoney += money;
-                entry.playerMoney -= money;
+                entry.npcMoney = saturatingAdd(entry.npcMoney, money);
+                entry.playerMoney = saturatingSub(entry.playerMoney, money);
             } else {
                 // The player is all in: he pays nothing and steps back one rung, or starts
                 // the ladder again from its foot.
@@ -341,19 +349,21 @@ void DrawScore::ProcessScore() {
                     entry.pandon = arrPan[0];
                 }
             }
-            ++entry.countLose;
+            entry.countLose = saturatingIncrement(entry.countLose);
             break;
         case 2:
             if (money < npcOrgMoney) {
-                entry.npcMoney -= money;
-                entry.playerMoney += money;
+                entry.npcMoney = saturatingSub(entry.npcMoney, money);
+                entry.playerMoney = saturatingAdd(entry.playerMoney, money);
             } else {
-                // The opponent is all in: it pays what it has and the player climbs a rung.
-                entry.playerMoney += npcOrgMoney;
+                // The opponent is all in: it pays what it has (an opponent in debt pays
+                // nothing) and the player climbs a rung.
+                entry.playerMoney =
+                    saturatingAdd(entry.playerMoney, std::max<std::int64_t>(npcOrgMoney, 0));
                 entry.npcMoney = 0;
-                ++entry.level;
+                entry.level = saturatingIncrement(entry.level);
             }
-            ++entry.countWin;
+            entry.countWin = saturatingIncrement(entry.countWin);
             break;
         default:
             break;  // a drawn hand moves nothing

@@ -1,11 +1,13 @@
 // A winning score turned into settlement points: the Go bonus, push, the drawn-hand
 // carry-over, mungdda, go bak, shaking and bombs, gwang bak and pi bak, in that order.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "match/GameManager.h"
+#include "util/Saturating.h"
 #include "util/Util.h"
 
 namespace {
@@ -15,9 +17,9 @@ std::int64_t withGoBonus(std::int64_t p, int g) {
     if (g <= 2)
         return p + (g > 0 ? g : 0);
     if (g <= 7)
-        return (p + g) * (std::int64_t{1} << (g - 2));
+        return Util::saturatingMul(p + g, std::int64_t{1} << (g - 2));
     if (g == 8)
-        return p * 64;
+        return Util::saturatingMul(p, std::int64_t{64});
     return p;
 }
 
@@ -34,29 +36,33 @@ void GameManager::calcMoney() {
     ScoreBoard& s = boardOf(turn);
     ScoreBoard& o = boardOf(turn == 2 ? 1 : 2);
 
-    // Exact in 64 bits; a board keeps at most the 32-bit range.
+    // Exact in 64 bits, stopping at their limit; a board keeps the 32-bit range.
+    const auto times = [](std::int64_t points, std::int64_t factor) {
+        return Util::saturatingMul(points, factor);
+    };
     std::int64_t points = withGoBonus(s.score, s.goCount);
     if (pushCount >= 2)
-        points *= pushCount;
+        points = times(points, pushCount);
     if (nagari == 2 || nagari == 4 || nagari == 8)
-        points *= nagari;
+        points = times(points, nagari);
     if (s.mungdda) {
-        points *= 2;
+        points = times(points, 2);
     } else {
         o.mungdda = false;
     }
     s.gobak = o.goCount >= 1;
     if (s.gobak)
-        points *= 2;
-    points *= shakeFactor(s.hundleCount);
+        points = times(points, 2);
+    points = times(points, shakeFactor(s.hundleCount));
     s.gwangbak = s.gwangCount >= 3 && o.gwangCount == 0;
     if (s.gwangbak)
-        points *= 2;
+        points = times(points, 2);
     s.pibak = s.piCount >= 10 && o.piCount >= 1 && o.piCount <= 7;
     if (s.pibak)
-        points *= 2;
+        points = times(points, 2);
     constexpr std::int64_t Most = std::numeric_limits<std::int32_t>::max();
-    s.finalScore = static_cast<std::int32_t>(points > Most ? Most : points);
+    constexpr std::int64_t Least = std::numeric_limits<std::int32_t>::min();
+    s.finalScore = static_cast<std::int32_t>(std::clamp(points, Least, Most));
 }
 
 void GameManager::DrawStopScore() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "scoring/DrawScore.h"
+#include "util/Saturating.h"
 
 bool bringNextOpponent(DataEntry& record) {
     if (record.npcMoney != 0)
@@ -15,7 +16,7 @@ bool bringNextOpponent(DataEntry& record) {
     }
     if (record.level == 12) {
         // The stage is cleared: the first opponent of the next one.
-        ++record.playTime;
+        record.playTime = Util::saturatingIncrement(record.playTime);
         record.level = 0;
         record.npcMoney = DrawScore::arrMoney[0];
         record.pandon = DrawScore::arrPan[0];

@@ -104,7 +104,7 @@ std::optional<std::vector<DataEntry>> readRecords(const std::string& file, int& 
         status = error("cannot open '" + file + "': No such file or directory", Failed);
         return std::nullopt;
     }
-    if (read.status == persistence::SaveStatus::Damaged) {
+    if (read.status != persistence::SaveStatus::Loaded) {
         status = error(read.error, Failed);
         return std::nullopt;
     }

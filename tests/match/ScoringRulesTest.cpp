@@ -1,6 +1,8 @@
 // Counting captured cards into points, and turning points into settlement points, on
 // the real table with the captured lists set by hand.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "match/TableFixture.h"
 
@@ -103,6 +105,9 @@ TEST_F(ScoringTest, TheOpponentTurnsItsSeptemberAnimalIntoADoublePiAtSix) {
     EXPECT_EQ(GameManager::npcScoreBoard.piCount, 2);
 }
 
+constexpr int Most32 = std::numeric_limits<std::int32_t>::max();
+constexpr int Least32 = std::numeric_limits<std::int32_t>::min();
+
 struct MoneyCase {
     const char* what;
     int score, goCount, otherGo, hundle, tens, gwang, otherGwang, pi, otherPi, push, nagari;
@@ -152,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"pi bak against seven pi", 7, 0, 0, 0, 0, 0, 0, 12, 7, 1, 1, 14},
         MoneyCase{"no gwang bak against one gwang", 7, 0, 0, 0, 0, 3, 1, 5, 5, 1, 1, 7},
         MoneyCase{"a push of four", 7, 0, 0, 0, 0, 0, 0, 5, 5, 4, 1, 28},
-        MoneyCase{"after three drawn hands", 7, 0, 0, 0, 0, 0, 0, 5, 5, 1, 8, 56}),
+        MoneyCase{"after three drawn hands", 7, 0, 0, 0, 0, 0, 0, 5, 5, 1, 8, 56},
+        // Far past 64 bits on the way: the settlement stops at what a board holds.
+        MoneyCase{"the largest score with every multiplier and the largest push", Most32, 7, 1, 3,
+                  7, 3, 0, 12, 5, Most32, 1, Most32},
+        MoneyCase{"the lowest score with every multiplier and the largest push", Least32, 7, 1, 3,
+                  7, 3, 0, 12, 5, Most32, 1, Least32}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ScoringTest, TheWorkedExampleShowsItsMoneyAtAStakeOfTwenty) {

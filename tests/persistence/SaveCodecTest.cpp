@@ -40,6 +40,12 @@ const std::vector<Sample>& samples() {
         {"stage3-level5.bin", {{5, 1000000, 123456789012, 500, 3, 7, 2, 345, 120, 0, "20261101"}}},
         {"empty-list.bin", {}},
         {"null-date.bin", {withDate(DataEntry{}, std::nullopt)}},
+        {"extremes.bin",
+         {{11, std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+           std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+           std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+           std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 0,
+           "20261223"}}},
     };
     return all;
 }
@@ -253,6 +259,62 @@ std::vector<Accepted> acceptedStreams() {
                          .raw("20261101")
                          .end(),
                      {a}});
+
+    // A serializer reads these too: a member declared a plain object is followed by its
+    // value as a whole record, and the stream ends at its end record.
+    cases.push_back({"the date declared a plain object, given as a string, a reference, a null",
+                     Stream()
+                         .header()
+                         .library(2)
+                         .list(1, 3, 3)
+                         .array(3, 3)
+                         .ref(4)
+                         .ref(6)
+                         .ref(7)
+                         .recordClass(4, 2, "DataEntry", Stream::Date::AsObject)
+                         .numbers(a)
+                         .string(5, *a.DateValue)
+                         .recordWithId(6, 4)
+                         .numbers(b)
+                         .ref(5)
+                         .recordWithId(7, 4)
+                         .numbers(b)
+                         .null()
+                         .end(),
+                     {a, withDate(b, a.DateValue), withDate(b, std::nullopt)}});
+
+    cases.push_back({"the list's array declared a plain object, given by reference",
+                     Stream()
+                         .header()
+                         .library(2)
+                         .listClassItemsAsObject(1)
+                         .ref(3)
+                         .int32(1)
+                         .int32(1)
+                         .array(3, 1)
+                         .ref(4)
+                         .record(4, a, 5)
+                         .end(),
+                     {a}});
+
+    cases.push_back({"the list's array declared a plain object, given in place",
+                     Stream()
+                         .header()
+                         .library(2)
+                         .listClassItemsAsObject(1)
+                         .array(3, 2)
+                         .record(4, a, 5)
+                         .null()
+                         .int32(1)
+                         .int32(1)
+                         .end(),
+                     {a}});
+
+    cases.push_back(
+        {"bytes after the end record",
+         Stream().header().library(2).list(1, 3, 1).array(3, 1).ref(4).record(4, a, 5).end().raw(
+             std::string("\x00\x0b\xffjunk", 7)),
+         {a}});
     return cases;
 }
 
@@ -293,7 +355,6 @@ TEST(SaveCodec, RefusesStreamsThatAreNotTheListOfRecords) {
         {"nothing", ""},
         {"no stream header", good.substr(1)},
         {"another stream version", patched(9, le32(2))},
-        {"bytes after the end record", good + '\0'},
         {"the root is the array", patched(1, le32(3))},
         {"the root does not exist", patched(1, le32(99))},
         {"more records than the array holds", patched(0x0fd, le32(5))},
@@ -367,6 +428,55 @@ TEST(SaveCodec, RefusesStreamsThatAreNotTheListOfRecords) {
                                                         .byte(9)
                                                         .int64(0)},
         {"an end record alone", Stream().end()},
+        {"a number declared a plain object",
+         [&] {
+             std::string bytes = Stream()
+                                     .header()
+                                     .library(2)
+                                     .list(1, 3, 1)
+                                     .array(3, 1)
+                                     .ref(4)
+                                     .record(4, a, 5)
+                                     .end()
+                                     .bytes();
+             // the first member type of the record's class: level's
+             const std::size_t types = bytes.find("DateValue") + 9;
+             bytes[types] = 2;
+             return bytes;
+         }()},
+        {"the date declared a plain object, given as a number",
+         Stream()
+             .header()
+             .library(2)
+             .list(1, 3, 1)
+             .array(3, 1)
+             .ref(4)
+             .recordClass(4, 2, "DataEntry", Stream::Date::AsObject)
+             .numbers(a)
+             .byte(8)
+             .byte(8)
+             .int32(20261101)
+             .end()},
+        {"the list's array declared a plain object, given as a record",
+         Stream()
+             .header()
+             .library(2)
+             .listClassItemsAsObject(1)
+             .record(4, a, 5)
+             .int32(1)
+             .int32(1)
+             .end()},
+        {"the list's array declared a plain object, given as a string",
+         Stream()
+             .header()
+             .library(2)
+             .listClassItemsAsObject(1)
+             .string(3, "x")
+             .int32(0)
+             .int32(0)
+             .end()},
+        {"bytes after an end record that ends nothing",
+         Stream().header().library(2).list(1, 3, 1).end().raw(std::string(1, '\0'))},
     };
     for (const auto& c : cases) {
         const persistence::SaveDecode decoded = decodeSave(c.bytes);
@@ -375,6 +485,15 @@ TEST(SaveCodec, RefusesStreamsThatAreNotTheListOfRecords) {
         EXPECT_EQ(decoded.error.rfind("damaged save data", 0), 0u)
             << c.what << ": " << decoded.error;
     }
+}
+
+TEST(SaveCodec, BytesAfterTheEndAreIgnoredAndSaySo) {
+    const std::string good = fixture("new-record.bin");
+    EXPECT_TRUE(decodeSave(good).note.empty());
+    const persistence::SaveDecode decoded = decodeSave(good + std::string("\x0b\x00\x01", 3));
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    EXPECT_EQ(decoded.records, samples().front().records);
+    EXPECT_NE(decoded.note.find("3 bytes"), std::string::npos) << decoded.note;
 }
 
 TEST(SaveCodec, EveryTruncationOfEverySampleIsAnError) {

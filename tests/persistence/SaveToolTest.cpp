@@ -61,7 +61,8 @@ std::string sample(const std::string& name) {
 }
 
 TEST_F(SaveTool, DumpPrintsEachSampleExactlyAndWriteGivesItsBytesBack) {
-    for (const char* name : {"new-record", "stage3-level5", "empty-list", "null-date"}) {
+    for (const char* name :
+         {"new-record", "stage3-level5", "empty-list", "null-date", "extremes"}) {
         SCOPED_TRACE(name);
         const std::string json = contents(sample(std::string(name) + ".json"));
         const ToolRun dump = tool("dump '" + sample(std::string(name) + ".bin") + "'");
@@ -97,6 +98,7 @@ TEST_F(SaveTool, FailuresExitWithTheirStatusAndOneErrorLine) {
     const std::string good = contents(sample("new-record.bin"));
     put(dir_ / "short.bin", good.substr(0, 100));
     put(file, good);
+    fs::create_symlink("loop.bin", dir_ / "loop.bin");
     const std::string record =
         "\"npcMoney\":1,\"playerMoney\":1,\"pandon\":1,\"countRollback\":1,"
         "\"countSeePile\":1,\"playTime\":1,\"countWin\":1,\"countLose\":1,\"countDraw\":1,"
@@ -111,6 +113,8 @@ TEST_F(SaveTool, FailuresExitWithTheirStatusAndOneErrorLine) {
         {"a damaged file checked", "check '" + (dir_ / "short.bin").string() + "'", "", 1},
         {"a missing file", "dump '" + (dir_ / "none.bin").string() + "'", "", 1},
         {"a missing file checked", "check '" + (dir_ / "none.bin").string() + "'", "", 1},
+        {"a folder in the file's place", "dump '" + dir_.string() + "'", "", 1},
+        {"a link loop checked", "check '" + (dir_ / "loop.bin").string() + "'", "", 1},
         {"a folder that does not exist", "write '" + (dir_ / "no" / "f").string() + "'", "[]", 1},
         {"no file", "dump", "", 2},
         {"an unknown command", "show '" + file.string() + "'", "", 2},

@@ -77,15 +77,24 @@ class Stream {
                   std::string_view name = "DataEntry") {
         return byte(7).int32(id).byte(0).int32(1).int32(length).byte(4).text(name).int32(library);
     }
+    /// The list's class as a system class whose array member is declared a plain object,
+    /// so that the array comes as a whole record; its member values follow.
+    Stream& listClassItemsAsObject(std::int32_t id) {
+        byte(4).int32(id).text("System.Collections.Generic.List`1[[DataEntry]]").int32(3);
+        text("_items").text("_size").text("_version");
+        return byte(2).byte(0).byte(0).byte(8).byte(8);
+    }
+    /// How a record's class declares its date: as a string, or as a plain object.
+    enum class Date : std::uint8_t { AsString = 1, AsObject = 2 };
     /// A record's class with member types; its values follow.
     Stream& recordClass(std::int32_t id, std::int32_t library = 2,
-                        std::string_view name = "DataEntry") {
+                        std::string_view name = "DataEntry", Date date = Date::AsString) {
         byte(5).int32(id).text(name).int32(11);
         for (const std::string& member : RecordMembers)
             text(member);
         for (int i = 0; i < 10; ++i)
             byte(0);
-        byte(1);
+        byte(static_cast<std::uint8_t>(date));
         for (std::uint8_t type : {8, 9, 9, 8, 8, 8, 8, 8, 8, 8})
             byte(type);
         return int32(library);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -315,6 +316,78 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
         }
         EXPECT_EQ(text("textWin"), std::to_string(c.countWin) + "승");
         EXPECT_EQ(text("textLose"), std::to_string(c.countLose) + "패");
+        EXPECT_EQ(savedRecord(), after) << "the settled record is saved";
+    }
+}
+
+TEST_F(ResultScreenTest, TheExtremesSampleStaysAtItsLimitsThroughWonAndLostHands) {
+    // Both sides hold the most money a record can, every count is at its largest and the
+    // stake is the highest: a win keeps the player at the most, a loss takes the
+    // opponent back up to it, and the counts stay where they are.
+    std::filesystem::copy_file(std::string(GOSTOP_FIXTURE_DIR) + "/save/extremes.bin",
+                               dataDir / persistence::SaveFileName);
+    FileManager::Instance()->LoadData();
+    ASSERT_EQ(FileManager::Instance()->userdata.size(), 1u);
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int32_t MostCount = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t amount = std::int64_t{7} * MostCount;
+    const struct {
+        const char* what;
+        int win;
+        std::int64_t npcMoney, playerMoney;
+    } hands[] = {
+        {"a won hand", 2, Most - amount, Most},
+        {"a lost hand", 1, Most, Most - amount},
+        {"another lost hand", 1, Most, Most - 2 * amount},
+    };
+    for (const auto& hand : hands) {
+        SCOPED_TRACE(hand.what);
+        const DataEntry before = record();
+        showResult(hand.win, before, 7);
+        const DataEntry& after = record();
+        EXPECT_EQ(after.npcMoney, hand.npcMoney);
+        EXPECT_EQ(after.playerMoney, hand.playerMoney);
+        EXPECT_EQ(after.level, 11);
+        EXPECT_EQ(after.pandon, MostCount);
+        EXPECT_EQ(after.countWin, MostCount);
+        EXPECT_EQ(after.countLose, MostCount);
+        EXPECT_EQ(text("textWin"), "2147483647승");
+        EXPECT_EQ(text("textLose"), "2147483647패");
+        EXPECT_EQ(savedRecord(), after) << "the settled record is saved";
+    }
+}
+
+TEST_F(ResultScreenTest, RecordsAtTheLimitsOfTheirFieldsSettleWithoutWrappingRound) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int32_t MostLevel = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* what;
+        int win;
+        DataEntry before;
+        std::int64_t npcMoney, playerMoney;
+        int level;
+    } cases[] = {
+        {"the player at the most money bankrupts the opponent", 2, recordOf(3, 700, Most, 100), 0,
+         Most, 4},
+        {"an opponent in debt pays nothing when it goes all in", 2, recordOf(3, Least, 2000, 100),
+         0, 2000, 4},
+        {"the highest rung a record holds stays the highest", 2,
+         recordOf(MostLevel, 700, 2000, 100), 0, 2700, MostLevel},
+        {"an opponent at the most money wins from the player", 1, recordOf(0, Most, 2000, 100),
+         Most, 1300, 0},
+        {"a player in the deepest debt loses: the ladder from its foot", 1,
+         recordOf(0, 2000, Least, 100), 2000, 2000, 0},
+        {"a stake below zero makes the winner pay nothing", 2, recordOf(0, 5000, 2000, -100), 5000,
+         2000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showResult(c.win, c.before, 7);
+        const DataEntry& after = record();
+        EXPECT_EQ(after.npcMoney, c.npcMoney);
+        EXPECT_EQ(after.playerMoney, c.playerMoney);
+        EXPECT_EQ(after.level, c.level);
         EXPECT_EQ(savedRecord(), after) << "the settled record is saved";
     }
 }
