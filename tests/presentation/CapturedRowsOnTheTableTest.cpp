@@ -1,8 +1,8 @@
 // The captured rows on the real table, with the scene's camera, count labels and
 // indicators: at every count the deck allows, on both sides, every card lies inside the
 // view, no row runs into the next, no count label is covered by a card and no indicator
-// lies over a captured card. Rectangles are the sprites' sizes from the art manifest
-// times the objects' scales, as the touch code sees them.
+// lies over a captured card or a count. Rectangles are the sprites' sizes from the art
+// manifest times the objects' scales, as the touch code sees them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +132,10 @@ class CapturedRowsOnTheTableTest : public GameTableTest {
             ASSERT_NE(indicator, nullptr) << name;
             for (const Placed& c : cards)
                 EXPECT_FALSE(boxOf(*indicator).overlaps(c.box)) << name << " lies over " << c.name;
+            for (const char* label : labels) {
+                EXPECT_FALSE(boxOf(*indicator).overlaps(boxOf(*hw->world().find(label))))
+                    << name << " lies over " << label;
+            }
         }
     }
 
