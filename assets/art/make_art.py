@@ -57,6 +57,8 @@ def build():
             put('idc_player_%s_%d' % (kind, k), rel, svg)
             put('idc_npc_%s_%d' % (kind, k), rel, svg)
 
+    put('countChip', 'indicators/countChip.svg', ui.count_chip())
+
     put('safeFlag', 'markers/safeFlag.svg', ui.marker('safe'))
     put('enableFlag', 'markers/enableFlag.svg', ui.marker('enable'))
     put('bombFlag', 'markers/bombFlag.svg', ui.marker('bomb'))
@@ -81,8 +83,22 @@ def build():
     return out
 
 
+def hand_drawn(sprites):
+    """Entries of the committed manifest whose pictures this script does not draw (drawn
+    by hand and added to the manifest), in their order, so that a new run keeps them."""
+    path = os.path.join(HERE, 'manifest.json')
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding='utf-8') as f:
+        old = json.load(f)['sprites']
+    drawn = {rel for rel, _, _ in sprites.values()}
+    return [(k, e) for k, e in old.items()
+            if k not in sprites and e['file'] not in drawn and os.path.exists(os.path.join(HERE, e['file']))]
+
+
 def main():
     sprites = build()
+    kept = hand_drawn(sprites)
     written = set()
     for key, (rel, svg, size) in sprites.items():
         if rel in written:
@@ -95,10 +111,12 @@ def main():
     lines = []
     for k, (rel, svg, sz) in sorted(sprites.items()):
         entry = {'file': rel, 'size': [round(sz[0], 3), round(sz[1], 3)]}
-        lines.append('  %s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))
+        lines.append('%s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))
+    for k, entry in kept:
+        lines.append('%s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))
     with open(os.path.join(HERE, 'manifest.json'), 'w', encoding='utf-8') as f:
-        f.write('{"sprites": {\n' + ',\n'.join(lines) + '\n}}\n')
-    print('%d sprites in %d files' % (len(sprites), len(written)))
+        f.write('{"sprites": {' + ',\n  '.join(lines) + '}}')
+    print('%d sprites in %d files, %d kept from the manifest' % (len(sprites), len(written), len(kept)))
 
 
 if __name__ == '__main__':

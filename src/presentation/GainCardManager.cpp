@@ -1,7 +1,9 @@
 #include "presentation/GainCardManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -12,8 +14,8 @@ namespace {
 
 enum Row : std::size_t { GwangRow = 0, TenRow = 1, FiveRow = 2, PiRow = 4 };
 
-// The gap between neighbours in a row: the more cards, the closer they lie.
-float rowStep(Row row, std::size_t n) {
+// The usual gap between neighbours in a row: the more cards, the closer they lie.
+float usualStep(Row row, std::size_t n) {
     switch (row) {
         case GwangRow:
             return n < 4 ? 0.15f : 0.08f;
@@ -36,7 +38,37 @@ float rowStep(Row row, std::size_t n) {
     return 0.2f;
 }
 
+// A row's place among the count labels: the pi row's label comes fourth.
+std::size_t labelIndex(Row row) {
+    return row == PiRow ? 3 : static_cast<std::size_t>(row);
+}
+
+// Where an object's picture begins on the left; a plain text counts from its position.
+float leftEdge(const engine::GameObject& object) {
+    const float x = object.worldPosition().x;
+    if (!object.sprite())
+        return x;
+    return x - object.sprite()->size.x * std::abs(object.worldScale().x) / 2.0f;
+}
+
 }  // namespace
+
+float GainCardManager::rowEnd(std::size_t row, const std::array<engine::Vec3, 5>& anchors,
+                              const std::array<const char*, 4>& labels, float cardHalfWidth) const {
+    // The pi row may reach the edge of what the camera shows.
+    if (row == PiRow) {
+        if (world().mainCamera() == nullptr)
+            return std::numeric_limits<float>::infinity();
+        const engine::Rect view = world().cameraView();
+        return view.x + view.width - RowGap;
+    }
+    // Any other row stops before the next row's first card and its count label.
+    const std::size_t next = row == FiveRow ? PiRow : row + 1;
+    float end = anchors[next].x - cardHalfWidth;
+    if (const engine::GameObject* label = world().find(labels[labelIndex(static_cast<Row>(next))]))
+        end = std::min(end, leftEdge(*label));
+    return end - RowGap;
+}
 
 void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
     // Sort the captured cards into their rows; any other worth stays out of the layout.
@@ -61,10 +93,24 @@ void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
 
     const bool moves = who == 1 || who == 2;
     const auto& anchors = who == 2 ? playerDeck : npcDeck;
+    const auto& labels = who == 2 ? playerCountLabels : npcCountLabels;
     auto layRow = [&](const std::vector<Card>& cards, Row row) {
-        const float step = rowStep(row, cards.size());
+        std::vector<engine::GameObject*> objects;
+        float halfWidth = 0;
+        for (const Card& card : cards) {
+            engine::GameObject* object = world().find(card.fileName + "(Clone)");
+            objects.push_back(object);
+            if (object != nullptr && object->sprite())
+                halfWidth = std::max(halfWidth, object->sprite()->size.x * CapturedScale.x / 2);
+        }
+        // The usual spacing, closed up where the last card would reach past the row's end.
+        float step = usualStep(row, cards.size());
+        if (cards.size() > 1) {
+            const float room = rowEnd(row, anchors, labels, halfWidth) - halfWidth - anchors[row].x;
+            step = std::clamp(room / static_cast<float>(cards.size() - 1), 0.0f, step);
+        }
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            engine::GameObject* object = world().find(cards[i].fileName + "(Clone)");
+            engine::GameObject* object = objects[i];
             if (object == nullptr)
                 continue;
             // Captured cards are shown and can no longer be touched.

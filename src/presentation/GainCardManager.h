@@ -1,6 +1,8 @@
 // A side's captured cards on its edge of the table: four fanned rows by kind (gwang,
 // tens, fives, pi), every card shrunk and slid to its place. The rows are rebuilt from
-// the side's captured list whenever that list has changed.
+// the side's captured list whenever that list has changed. A row that grows closes up
+// so that it stops short of the next row's count label and first card, and the pi row
+// short of the edge of the view.
 #pragma once
 
 #include <array>
@@ -42,6 +44,13 @@ class GainCardManager : public engine::Behaviour {
     static constexpr engine::Vec3 CapturedScale{0.7f, 0.7f, 0.0f};
     /// How long a card slides to its place.
     static constexpr engine::Seconds SlideTime = 0.35;
+    /// The clear space a row keeps before what stands to its right.
+    static constexpr float RowGap = 0.03f;
+    /// The count labels of the rows (gwang, tens, fives, pi), opponent's and player's.
+    static constexpr std::array<const char*, 4> npcCountLabels{
+        "textNpcCountGwang", "textNpcCountTen", "textNpcCountFive", "textNpcCountPi"};
+    static constexpr std::array<const char*, 4> playerCountLabels{
+        "textPlayerCountGwang", "textPlayerCountTen", "textPlayerCountFive", "textPlayerCountPi"};
 
     /// Lays out one side's captured cards: `who` 1 the opponent, 2 the player. Every card
     /// is shown with its collider off; for any other `who` nothing moves. Returns at once;
@@ -53,4 +62,10 @@ class GainCardManager : public engine::Behaviour {
     std::vector<Card> TenGGeok;
     std::vector<Card> FiveGGeok;
     std::vector<Card> Pi;
+
+  private:
+    /// How far right the cards of row `row` of a side may reach; the pi row has no end
+    /// when the scene has no camera.
+    [[nodiscard]] float rowEnd(std::size_t row, const std::array<engine::Vec3, 5>& anchors,
+                               const std::array<const char*, 4>& labels, float cardHalfWidth) const;
 };

@@ -217,19 +217,21 @@ def chongtong_notice():
 # -- indicators -----------------------------------------------------------------
 
 def go_indicator(k):
-    s = Svg(180, 84)      # 0.9 x 0.42
+    # as tall as the set indicators beside it, the count in letters a fifth of a unit high
+    s = Svg(112, 100)     # 0.56 x 0.5
     if k == 0:
         base, light = '#5a5450', '#7a726c'
     else:
         heat = min(1.0, (k - 1) / 6.0)
         base = mix('#2f62b0', '#c0302a', heat)
         light = mix('#5a8ad6', '#e86a4e', heat)
-    s.path(rounded_rect_path(4, 8, 172, 72, 36), fill=INK, opacity='0.35')
-    s.path(rounded_rect_path(4, 4, 172, 72, 36), fill=s.linear([(0, light), (1, base)]), stroke=INK,
+    s.path(rounded_rect_path(4, 16, 104, 76, 32), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(4, 10, 104, 76, 32), fill=s.linear([(0, light), (1, base)]), stroke=INK,
            stroke_width='4')
     label = '%d고' % k
-    bold_text(s, label, 90, 41, 52, fill_top=WHITE if k else '#d8d0c8', fill_low=GOLD_LIGHT if k else '#b8b0a8',
-              edge_w=7)
+    sz = fit_size(label, 84, 44, start=80)
+    bold_text(s, label, 56, 48, sz, fill_top=WHITE if k else '#d8d0c8', fill_low=GOLD_LIGHT if k else '#b8b0a8',
+              edge_w=6)
     return s
 
 
@@ -244,22 +246,32 @@ SET_COL = {'godori': '#a8731a', 'hongdan': RED, 'chungdan': BLUE, 'chodan': GREE
 
 
 def set_indicator(kind, k):
-    s = Svg(220, 72)      # 1.1 x 0.36
-    s.path(rounded_rect_path(3, 6, 214, 62, 20), fill=INK, opacity='0.35')
-    s.path(rounded_rect_path(3, 3, 214, 62, 20), fill='#2a2220', opacity='0.85', stroke=SET_COL[kind] if k else '#5a5450',
+    # the set's name on top, big enough to read in a small window; its three cards below
+    s = Svg(132, 100)     # 0.66 x 0.5
+    s.path(rounded_rect_path(3, 7, 126, 90, 16), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(3, 3, 126, 90, 16), fill='#2a2220', opacity='0.88', stroke=SET_COL[kind] if k else '#5a5450',
            stroke_width='4')
     lab = SET_LABEL[kind]
-    sz = fit_size(lab, 64, 26, start=28)
-    s.path(glyphs.text_path(lab, sz, 40, 34, face='round', valign='middle'), fill=CREAM if k else '#9a928a')
+    sz = fit_size(lab, 116, 40, start=70)
+    s.path(glyphs.text_path(lab, sz, 66, 30, face='round', valign='middle'), fill=CREAM if k else '#9a928a')
     for i in range(3):
-        x = 106 + i * 40
+        x = 30 + i * 36
         lit = i < k
         if kind == 'godori':
-            icons.bird(s, x, 38, 44, body='#f4e9d2' if lit else '#5a5450', belly=GOLD if lit else '#6d6660',
+            icons.bird(s, x, 73, 38, body='#f4e9d2' if lit else '#5a5450', belly=GOLD if lit else '#6d6660',
                        edge=INK)
         else:
-            icons.ribbon(s, x, 34, 52, {'hongdan': 'hong', 'chungdan': 'chung', 'chodan': 'cho'}[kind], lit=lit,
-                         edge_w=2)
+            icons.ribbon(s, x, 71, 32, {'hongdan': 'hong', 'chungdan': 'chung', 'chodan': 'cho'}[kind], lit=lit,
+                         edge_w=1.6)
+    return s
+
+
+def count_chip():
+    """The badge under a captured row's count: the table's text stands on it."""
+    s = Svg(68, 56)       # 0.34 x 0.28
+    s.path(rounded_rect_path(2, 6, 64, 48, 14), fill=INK, opacity='0.4')
+    s.path(rounded_rect_path(2, 2, 64, 48, 14), fill='#2a2220', opacity='0.92', stroke=GOLD_DARK, stroke_width='3')
+    s.path(rounded_rect_path(6, 6, 56, 40, 10), fill='none', stroke=GOLD_LIGHT, stroke_width='1.2', opacity='0.55')
     return s
 
 
