@@ -83,6 +83,9 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
             return;
         }
         popup->setName(ExitQuestion::ObjectName);
+        // As a phone's dialog would: nothing behind it takes a touch, and the game holds
+        // still (the opponent included) until the question is answered.
+        popup->setModality(engine::Modality::Pausing);
         auto* question = popup->getComponent<ExitQuestion>();
         if (question == nullptr)
             question = &popup->addComponent<ExitQuestion>();

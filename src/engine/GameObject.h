@@ -63,6 +63,14 @@ struct ButtonBinding {
     std::string argument;
 };
 
+/// How an open popup holds the touches. A modal object, while it is active, takes every
+/// touch: the ray from the camera reaches only it and its children, so nothing behind it
+/// can be touched or pressed. Of several open modals the one made last is on top and the
+/// others wait behind it. A pausing modal (the exit question) also holds the rest of the
+/// world still until it goes: no component updates, no routine, tween or timer runs and
+/// the game clock stops; only its buttons act.
+enum class Modality { None, Modal, Pausing };
+
 /// An orthographic camera: it shows the rectangle of `halfHeight` around its position,
 /// as wide as the aspect ratio makes it.
 struct Camera {
@@ -107,6 +115,8 @@ class GameObject {
     void setColliderEnabled(bool on) { collider_ = on; }
     /// Switches the renderer of this object and of all its children.
     void setRendererEnabledRecursive(bool on);
+    [[nodiscard]] Modality modality() const { return modality_; }
+    void setModality(Modality m) { modality_ = m; }
 
     // --- what it shows ---
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
@@ -188,6 +198,7 @@ class GameObject {
     bool active_ = true;
     bool renderer_ = true;
     bool collider_ = true;
+    Modality modality_ = Modality::None;
     std::optional<Sprite> sprite_;
     std::optional<TextMesh> text_;
     std::optional<SpriteAnimation> animation_;

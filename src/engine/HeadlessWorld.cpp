@@ -5,7 +5,8 @@ namespace engine {
 HeadlessWorld::HeadlessWorld(Seconds frameStep, PreferenceStore* prefs) : frameStep_(frameStep) {
     world_ = std::make_unique<World>(platform_.services(prefs));
     world_->setRecord(&record_);
-    platform_.clock.followGameTime([this] { return world_->time(); });
+    // The local clock goes on while a question holds the game.
+    platform_.clock.followGameTime([this] { return world_->runTime(); });
     previousSink_ = setLogSink([this](std::string_view line) {
         logLines_.emplace_back(line);
         world_->recordEvent("log", std::string(line));
@@ -23,15 +24,15 @@ void HeadlessWorld::runFrames(int frames) {
 }
 
 void HeadlessWorld::runFor(Seconds duration) {
-    const Seconds end = world_->time() + duration;
-    while (world_->time() + TimeEpsilon < end)
+    const Seconds end = world_->runTime() + duration;
+    while (world_->runTime() + TimeEpsilon < end)
         world_->step(frameStep_);
 }
 
 bool HeadlessWorld::runUntil(const std::function<bool()>& done, Seconds maxSeconds) {
-    const Seconds end = world_->time() + maxSeconds;
+    const Seconds end = world_->runTime() + maxSeconds;
     while (!done()) {
-        if (world_->time() + TimeEpsilon >= end)
+        if (world_->runTime() + TimeEpsilon >= end)
             return false;
         world_->step(frameStep_);
     }

@@ -36,10 +36,10 @@ class HeadlessWorld {
 
     void boot(const std::string& scene) { world_->loadSceneNow(scene); }
     void runFrames(int frames);
-    /// Runs frames for `duration` seconds of game time.
+    /// Runs frames for `duration` seconds (of frames: a paused game runs them too).
     void runFor(Seconds duration);
-    /// Runs frames until `done` holds (checked before each frame) or `maxSeconds` of game
-    /// time have passed; returns whether it held.
+    /// Runs frames until `done` holds (checked before each frame) or frames of
+    /// `maxSeconds` have run; returns whether it held.
     bool runUntil(const std::function<bool()>& done, Seconds maxSeconds);
 
     /// Touches the named object: the pointer goes down on its centre for one frame and

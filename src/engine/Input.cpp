@@ -8,13 +8,17 @@ InputState InputQueue::snapshot(const InputState& previous, bool& quitRequested)
     s.pointerScreen = previous.pointerScreen;
     s.pointerDownScreen = previous.pointerDownScreen;
     s.backHeld = previous.backHeld;
-    for (const InputEvent& e : pending_) {
+    std::size_t taken = 0;
+    bool pressed = false;
+    while (taken < pending_.size() && !pressed) {
+        const InputEvent& e = pending_[taken++];
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
                 s.pointerDown = true;
                 s.pointerHeld = true;
                 s.pointerScreen = e.screen;
                 s.pointerDownScreen = e.screen;
+                pressed = true;
                 break;
             case InputEvent::Kind::PointerUp:
                 s.pointerUp = true;
@@ -25,8 +29,10 @@ InputState InputQueue::snapshot(const InputState& previous, bool& quitRequested)
                 s.pointerScreen = e.screen;
                 break;
             case InputEvent::Kind::BackDown:
-                if (!s.backHeld)
+                if (!s.backHeld) {
                     s.backPressed = true;
+                    pressed = true;
+                }
                 s.backHeld = true;
                 break;
             case InputEvent::Kind::BackUp:
@@ -37,7 +43,7 @@ InputState InputQueue::snapshot(const InputState& previous, bool& quitRequested)
                 break;
         }
     }
-    pending_.clear();
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
     return s;
 }
 

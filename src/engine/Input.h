@@ -14,10 +14,11 @@ struct InputEvent {
     Vec2 screen;  // pixels from the window's top-left corner, for pointer events
 };
 
-/// What the game reads in a frame.
+/// What the game reads in a frame. A press is always seen held in its own frame, however
+/// quickly it was let go.
 struct InputState {
     bool pointerHeld = false;
-    bool pointerDown = false;  // went down during the frame
+    bool pointerDown = false;  // went down during the frame (and so is held in it)
     bool pointerUp = false;    // went up during the frame
     Vec2 pointerScreen;        // the pointer's last position, pixels from the top-left
     Vec2 pointerDownScreen;    // where it last went down
@@ -29,8 +30,11 @@ struct InputState {
 class InputQueue {
   public:
     void push(InputEvent e) { pending_.push_back(e); }
-    /// Folds the pending events into a new state. A press and release within one frame
-    /// still count as a press.
+    /// Folds the pending events into a new state, up to and including the first press
+    /// (of the pointer or the back key); what came after it waits for the next frame.
+    /// So a tap that went down and up between two frames is a press held for one frame
+    /// and let go in the next, and two taps of one frame are two presses, a frame apart:
+    /// no press is lost at any frame rate.
     InputState snapshot(const InputState& previous, bool& quitRequested);
 
   private:

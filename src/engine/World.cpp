@@ -96,6 +96,7 @@ GameObject& World::cloneInto(const GameObject& original, GameObject* parent, boo
     copy.active_ = original.active_;
     copy.renderer_ = original.renderer_;
     copy.collider_ = original.collider_;
+    copy.modality_ = original.modality_;
     copy.sprite_ = original.sprite_;
     copy.text_ = original.text_;
     copy.animation_ = original.animation_;
@@ -274,20 +275,27 @@ void World::wakeAwaiting() {
 // --- the frame -----------------------------------------------------------------------
 
 void World::step(Seconds dt) {
-    time_ += dt;
+    runTime_ += dt;
+    if (!paused())
+        time_ += dt;
     ++frame_;
     routines_.beginFrame(time_, frame_);
     // 1. input
     input_ = inputQueue_.snapshot(input_, quitRequested_);
     deliverButtonPress();
-    // 2. start, 3. update
-    startNewComponents();
-    updateComponents();
-    // 4. timed routines
-    routines_.resumeDue();
-    // 5. tweens, then timers
-    tweens_.advance(*this, time_);
-    timers_.fireDue(time_);
+    // A pause that begins during the frame holds the rest of it already.
+    if (!paused()) {
+        // 2. start, 3. update
+        startNewComponents();
+        updateComponents();
+    }
+    if (!paused()) {
+        // 4. timed routines
+        routines_.resumeDue();
+        // 5. tweens, then timers
+        tweens_.advance(*this, time_);
+        timers_.fireDue(time_);
+    }
     // 6. destruction and scene loads
     flushDestroyed();
     if (pendingScene_) {
@@ -300,7 +308,7 @@ void World::step(Seconds dt) {
 void World::deliverButtonPress() {
     if (!input_.pointerDown)
         return;
-    auto hit = raycast(input_.pointerScreen);
+    auto hit = raycast(input_.pointerDownScreen);
     if (!hit || !hit->object->button())
         return;
     const ButtonBinding binding = *hit->object->button();
@@ -426,15 +434,42 @@ Vec2 World::worldToScreen(Vec3 world) const {
     return Vec2{vp.x + u * vp.width, vp.y + v * vp.height};
 }
 
+GameObject* World::topModal() const {
+    // An object on its way out still lies over the table until the frame ends, and the
+    // rest of the press that closed it must not reach what is behind it.
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        const GameObject& o = **it;
+        if (o.modality_ != Modality::None && o.activeInHierarchy())
+            return it->get();
+    }
+    return nullptr;
+}
+
+bool World::paused() const {
+    return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) {
+        return o->modality_ == Modality::Pausing && o->activeInHierarchy();
+    });
+}
+
 std::optional<RayHit> World::raycast(Vec2 screen) const {
     const Rect vp = viewport();
     if (!vp.contains(screen))
         return std::nullopt;
     const Vec2 p = screenToWorld(screen);
+    const GameObject* modal = topModal();
+    auto withinModal = [modal](const GameObject* o) {
+        for (; o != nullptr; o = o->parent_) {
+            if (o == modal)
+                return true;
+        }
+        return false;
+    };
     GameObject* best = nullptr;
     float bestZ = 0;
     for (const auto& o : objects_) {
         if (!o->collider_ || !o->activeInHierarchy())
+            continue;
+        if (modal != nullptr && !withinModal(o.get()))
             continue;
         auto rect = o->worldRect();
         if (!rect || !rect->contains(p))

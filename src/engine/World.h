@@ -11,6 +11,9 @@
 //      load happens;
 //   7. the backend draws (outside `step`).
 // The clock advances at the start of the frame, so every step of a frame sees its time.
+// While a pausing modal is open (the exit question), a frame runs only steps 1 and 6: the
+// game clock, updates, routines, tweens and timers stand still, so the table stays as it
+// is until the question is answered.
 #pragma once
 
 #include <functional>
@@ -109,9 +112,14 @@ class World {
     [[nodiscard]] std::uint64_t sceneLoads() const { return sceneLoads_; }
 
     // --- the frame ---
-    /// Runs one frame of `dt` game seconds (steps 1 to 6).
+    /// Runs one frame of `dt` seconds (steps 1 to 6).
     void step(Seconds dt);
+    /// The game clock: the seconds of the frames run, less those a pausing modal held.
     [[nodiscard]] Seconds time() const { return time_; }
+    /// The seconds of every frame run, paused ones included.
+    [[nodiscard]] Seconds runTime() const { return runTime_; }
+    /// True while a pausing modal is open: the world stands still but for its buttons.
+    [[nodiscard]] bool paused() const;
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
 
     // --- routines, tweens, timers ---
@@ -137,8 +145,11 @@ class World {
     [[nodiscard]] Rect cameraView() const;
     [[nodiscard]] Vec2 screenToWorld(Vec2 screen) const;
     [[nodiscard]] Vec2 worldToScreen(Vec3 world) const;
-    /// The front-most active object with its collider on whose rectangle holds the point.
+    /// The front-most active object with its collider on whose rectangle holds the point;
+    /// while a modal is open, only the top modal and its children can be hit.
     [[nodiscard]] std::optional<RayHit> raycast(Vec2 screen) const;
+    /// The open modal that takes every touch now (the one made last), or none.
+    [[nodiscard]] GameObject* topModal() const;
     /// Every object to draw, back to front.
     [[nodiscard]] std::vector<const GameObject*> drawList() const;
 
@@ -190,6 +201,7 @@ class World {
     std::uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
     Seconds time_ = 0;
+    Seconds runTime_ = 0;
     std::uint64_t frame_ = 0;
     RoutineScheduler routines_;
     TweenSystem tweens_;

@@ -294,22 +294,55 @@ engine::Routine GameManager::eatStack(int who, int month) {
 
 // --- the choice between two floor cards ------------------------------------------------
 
+namespace {
+
+/// The two offered cards lie on one modal layer, so that only they take a touch while
+/// the choice waits. The layer goes with the routine, however it ends: a choice left
+/// open would hold every touch of the table.
+class ChoiceLayer {
+  public:
+    explicit ChoiceLayer(engine::World& world) : world_(&world), id_(makeLayer(world).id()) {}
+    ChoiceLayer(const ChoiceLayer&) = delete;
+    ChoiceLayer& operator=(const ChoiceLayer&) = delete;
+    ~ChoiceLayer() { close(); }
+
+    [[nodiscard]] engine::GameObject* object() const { return world_->findById(id_); }
+    void close() {
+        if (engine::GameObject* layer = object(); layer != nullptr && !layer->destroyPending())
+            world_->destroy(*layer);
+    }
+
+  private:
+    static engine::GameObject& makeLayer(engine::World& world) {
+        engine::GameObject& layer = world.createObject("ChoiceLayer");
+        layer.setModality(engine::Modality::Modal);
+        return layer;
+    }
+
+    engine::World* world_;
+    engine::ObjectId id_;
+};
+
+}  // namespace
+
 engine::Routine GameManager::chooseCard(Card c1, Card c2) {
     if (popupBack != nullptr)
         popupBack->setRendererEnabled(true);
-    auto offer = [this](const Card& c, const char* name, const char* tag, engine::Vec3 at) {
+    ChoiceLayer layer(world());
+    auto offer = [this, &layer](const Card& c, const char* name, const char* tag, engine::Vec3 at) {
         engine::GameObject* o = world().instantiate(c.fileName);
         if (o == nullptr)
             o = &world().createObject(name);
         o->setName(name);
         o->setTag(tag);
+        o->setParent(layer.object());  // the layer lies at the origin: positions stay
         o->setScale(1.7f);
         o->setPosition(at);
         o->setColliderEnabled(true);
         return o;
     };
-    engine::GameObject* one = offer(c1, "CHOOSE_1", "select_1", {-0.46f, 4.81f, -1.56f});
-    engine::GameObject* two = offer(c2, "CHOOSE_2", "select_2", {1.44f, 4.81f, -1.56f});
+    offer(c1, "CHOOSE_1", "select_1", {-0.46f, 4.81f, -1.56f});
+    offer(c2, "CHOOSE_2", "select_2", {1.44f, 4.81f, -1.56f});
     world().recordEvent("choice", nlohmann::json::array({c1.fileName, c2.fileName}));
     for (;;) {
         if (returnPressed) {
@@ -317,8 +350,7 @@ engine::Routine GameManager::chooseCard(Card c1, Card c2) {
             co_return;
         }
         if (chooseNum >= 0) {
-            world().destroy(*one);
-            world().destroy(*two);
+            layer.close();  // with both cards
             if (popupBack != nullptr)
                 popupBack->setRendererEnabled(false);
             returnPressed = true;

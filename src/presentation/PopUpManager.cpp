@@ -60,10 +60,12 @@ engine::GameObject* PopUpManager::draw(int sel) {
     if (popup == nullptr)
         return nullptr;
 
-    // Lay it over the table, upright, tagged for removal.
+    // Lay it over the table, upright, tagged for removal. Every one of them waits for an
+    // answer, and while it is open nothing behind it takes a touch.
     popup->setPosition(kind->position);
     popup->transform().rotationDeg = 0;
     popup->setTag(Tag);
+    popup->setModality(engine::Modality::Modal);
 
     // Point its buttons at the match controller.
     for (const Answer& answer : kind->answers) {

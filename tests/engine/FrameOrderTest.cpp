@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ArtManifest.h"
 #include "engine/Behaviour.h"
 #include "engine/HeadlessWorld.h"
 
@@ -52,6 +53,81 @@ TEST(FrameOrder, StepsRunInTheirFixedOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"awake", "start", "update", "timer", "update",
                                                "routine", "tween", "timer", "update", "routine",
                                                "timer", "destroy"}));
+}
+
+/// A table that moves by itself: a routine that waits a second, a timer, a tween and an
+/// update count, each noting when it acts.
+class MovingTable : public engine::Behaviour {
+  public:
+    int updates = 0;
+    bool waited = false;
+    int ticks = 0;
+    engine::GameObject* card = nullptr;
+    void start() override {
+        startRoutine(waitASecond());
+        invokeRepeating(0.5, 0.5, [this] { ++ticks; });
+        card = &world().createObject("card");
+        world().moveTo(*card, {.target = {2, 0, 0}, .duration = 2});
+    }
+    void update() override { ++updates; }
+
+  private:
+    Routine waitASecond() {
+        co_await engine::seconds(1);
+        waited = true;
+    }
+};
+
+class Answer : public engine::Behaviour {
+  public:
+    int answers = 0;
+    void awake() override {
+        registerHandler("Recv_Answer", [this](const std::string&) {
+            ++answers;
+            world().destroy(gameObject());
+        });
+    }
+};
+
+TEST(FrameOrder, APausingQuestionHoldsTheWorldStillUntilItIsAnswered) {
+    engine::HeadlessWorld hw;
+    engine::ArtManifest manifest;
+    manifest.add("button", {"button.svg", {1, 1}});
+    hw.world().setManifest(&manifest);
+    hw.world().createObject("Main Camera").camera().emplace();
+    auto& table = hw.world().createObject("table").addComponent<MovingTable>();
+    hw.runFor(0.6);  // the routine is half way, the card 0.3 along, one tick fired
+    ASSERT_EQ(table.ticks, 1);
+    const engine::Seconds asked = hw.world().time();
+    const engine::Vec3 cardAt = table.card->position();
+    const int updates = table.updates;
+
+    auto& question = hw.world().createObject("question");
+    question.setModality(engine::Modality::Pausing);
+    auto& answer = question.addComponent<Answer>();
+    auto& yes = hw.world().createObject("Btn_answer");
+    yes.setParent(&question);
+    yes.setSprite("button");
+    yes.button() = engine::ButtonBinding{"question", "Recv_Answer", ""};
+    EXPECT_TRUE(hw.world().paused());
+    hw.runFor(5);
+    EXPECT_EQ(hw.world().time(), asked) << "the game clock stands still";
+    EXPECT_FALSE(table.waited);
+    EXPECT_EQ(table.ticks, 1);
+    EXPECT_EQ(table.card->position(), cardAt);
+    EXPECT_EQ(table.updates, updates);
+
+    ASSERT_TRUE(hw.press("Btn_answer"));  // its buttons still act
+    EXPECT_EQ(answer.answers, 1);
+    EXPECT_FALSE(hw.world().paused());
+    // The table goes on where it stood: the second's wait has 0.4 s still to run.
+    hw.runFor(0.3);
+    EXPECT_FALSE(table.waited);
+    EXPECT_GT(table.updates, updates);
+    hw.runFor(0.2);
+    EXPECT_TRUE(table.waited);
+    EXPECT_EQ(table.ticks, 2);
+    EXPECT_GT(hw.world().runTime(), hw.world().time() + 4.9);
 }
 
 TEST(FrameOrder, DestroyedObjectsGoAtTheEndOfTheFrame) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/HeadlessWorld.h"
@@ -11,8 +12,35 @@ namespace {
 class Receiver : public engine::Behaviour {
   public:
     std::string got;
+    std::vector<std::string> presses;  // every press, in order
     void awake() override {
-        registerHandler("Recv_Test", [this](const std::string& arg) { got = "pressed " + arg; });
+        registerHandler("Recv_Test", [this](const std::string& arg) {
+            got = "pressed " + arg;
+            presses.push_back(arg);
+        });
+    }
+};
+
+/// Closes the popup it sits on when its button is pressed, as an answer does.
+class Closer : public engine::Behaviour {
+  public:
+    void awake() override {
+        registerHandler("Recv_Close",
+                        [this](const std::string&) { world().destroy(gameObject()); });
+    }
+};
+
+/// What the ray hits under the pointer in each frame that a press went down, seen from a
+/// component's update as a card touch is.
+class TouchReader : public engine::Behaviour {
+  public:
+    std::vector<std::string> hits;
+    void update() override {
+        const engine::InputState& in = world().input();
+        if (!in.pointerHeld || !in.pointerDown)
+            return;
+        auto hit = world().raycast(in.pointerScreen);
+        hits.push_back(hit ? hit->name : "nothing");
     }
 };
 
@@ -30,6 +58,26 @@ class HitTest : public ::testing::Test {
         o.setSprite("card");
         o.setPosition(at);
         return o;
+    }
+    /// A button bound to the receiver "GameObject", under `parent` when given.
+    engine::GameObject& button(const std::string& name, engine::Vec3 at,
+                               engine::GameObject* parent = nullptr) {
+        auto& o = card(name, at);
+        o.setParent(parent);
+        o.button() = engine::ButtonBinding{"GameObject", "Recv_Test", name};
+        return o;
+    }
+    Receiver& receiver() {
+        auto& handler = hw.world().createObject("GameObject");
+        return handler.addComponent<Receiver>();
+    }
+    void push(engine::InputEvent::Kind kind, engine::Vec3 at) {
+        hw.world().inputQueue().push({kind, hw.world().worldToScreen(at)});
+    }
+    /// A press and its release that both come between two frames.
+    void tapBetweenFrames(engine::Vec3 at) {
+        push(engine::InputEvent::Kind::PointerDown, at);
+        push(engine::InputEvent::Kind::PointerUp, at);
     }
     engine::ArtManifest manifest;
     engine::HeadlessWorld hw;
@@ -81,6 +129,104 @@ TEST_F(HitTest, PressDeliversAButtonMessageToItsTarget) {
     button.button() = engine::ButtonBinding{"GameObject", "Recv_Test", "go"};
     ASSERT_TRUE(hw.press("Btn_go"));
     EXPECT_EQ(receiver.got, "pressed go");
+}
+
+TEST_F(HitTest, ATapBetweenTwoFramesIsAPressHeldForOneFrame) {
+    Receiver& got = receiver();
+    button("Btn_a", {-1, 4, -1});
+    auto& reader = hw.world().createObject("reader").addComponent<TouchReader>();
+    tapBetweenFrames({-1, 4, 0});
+    hw.runFrames(1);
+    const engine::InputState& in = hw.world().input();
+    EXPECT_TRUE(in.pointerDown);
+    EXPECT_TRUE(in.pointerHeld) << "a card touch reads the press as held in its frame";
+    EXPECT_EQ(got.presses, (std::vector<std::string>{"Btn_a"}));
+    EXPECT_EQ(reader.hits, (std::vector<std::string>{"Btn_a"}));
+
+    hw.runFrames(1);
+    EXPECT_FALSE(in.pointerDown);
+    EXPECT_FALSE(in.pointerHeld);
+    EXPECT_TRUE(in.pointerUp) << "the release comes in the next frame";
+    EXPECT_EQ(got.presses.size(), 1u);
+}
+
+TEST_F(HitTest, TwoTapsOfOneFrameAreTwoPressesAFrameApart) {
+    Receiver& got = receiver();
+    button("Btn_a", {-1, 4, -1});
+    button("Btn_b", {1, 4, -1});
+    auto& reader = hw.world().createObject("reader").addComponent<TouchReader>();
+    push(engine::InputEvent::Kind::BackDown, {});
+    tapBetweenFrames({-1, 4, 0});
+    tapBetweenFrames({1, 4, 0});
+    push(engine::InputEvent::Kind::BackUp, {});
+    hw.runFrames(1);
+    EXPECT_TRUE(hw.world().input().backPressed);
+    EXPECT_TRUE(got.presses.empty()) << "one press a frame: the taps wait their turn";
+    hw.runFrames(1);
+    EXPECT_EQ(got.presses, (std::vector<std::string>{"Btn_a"}));
+    hw.runFrames(1);
+    EXPECT_EQ(got.presses, (std::vector<std::string>{"Btn_a", "Btn_b"}));
+    hw.runFrames(2);
+    EXPECT_EQ(got.presses.size(), 2u);
+    EXPECT_EQ(reader.hits, (std::vector<std::string>{"Btn_a", "Btn_b"}));
+    EXPECT_FALSE(hw.world().input().pointerHeld);
+    EXPECT_FALSE(hw.world().input().backHeld);
+}
+
+TEST_F(HitTest, AModalPopupTakesEveryTouch) {
+    Receiver& got = receiver();
+    card("table card", {0, 3, 0});
+    button("Btn_behind", {1.5f, 5, -1});
+    auto& popup = hw.world().createObject("popup");
+    popup.setPosition({0, 5, -2});
+    popup.setModality(engine::Modality::Modal);
+    button("Btn_answer", {-1, 0, 0}, &popup);
+
+    EXPECT_FALSE(hw.world().raycast(hw.world().worldToScreen({0, 3, 0})))
+        << "the card behind the popup is out of reach";
+    ASSERT_TRUE(hw.press("Btn_behind"));
+    EXPECT_TRUE(got.presses.empty()) << "and so is a button behind it";
+    ASSERT_TRUE(hw.press("Btn_answer"));
+    EXPECT_EQ(got.presses, (std::vector<std::string>{"Btn_answer"}));
+
+    // A question over the question: only the top one answers.
+    auto& top = hw.world().createObject("top");
+    top.setPosition({0, 7, -3});
+    top.setModality(engine::Modality::Modal);
+    button("Btn_top", {0, 0, 0}, &top);
+    ASSERT_TRUE(hw.press("Btn_answer"));
+    ASSERT_TRUE(hw.press("Btn_top"));
+    EXPECT_EQ(got.presses, (std::vector<std::string>{"Btn_answer", "Btn_top"}));
+
+    top.setActive(false);
+    ASSERT_TRUE(hw.press("Btn_answer"));
+    hw.world().destroy(popup);
+    hw.runFrames(1);
+    ASSERT_TRUE(hw.press("Btn_behind"));
+    EXPECT_EQ(got.presses,
+              (std::vector<std::string>{"Btn_answer", "Btn_top", "Btn_answer", "Btn_behind"}));
+    auto hit = hw.world().raycast(hw.world().worldToScreen({0, 3, 0}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name, "table card");
+}
+
+TEST_F(HitTest, ThePressThatClosesAPopupDoesNotReachWhatLiesAroundIt) {
+    card("table card", {0, 4, 0});
+    card("banner", {0, 4, -3});  // a picture in front, as a notice laid over a popup
+    auto& popup = hw.world().createObject("popup");
+    popup.setModality(engine::Modality::Modal);
+    popup.addComponent<Closer>();
+    auto& answer = card("Btn_close", {0, 4, -1});
+    answer.setParent(&popup);
+    answer.button() = engine::ButtonBinding{"popup", "Recv_Close", ""};
+    auto& reader = hw.world().createObject("reader").addComponent<TouchReader>();
+
+    ASSERT_TRUE(hw.press("Btn_close"));
+    EXPECT_EQ(hw.world().find("popup"), nullptr);
+    EXPECT_EQ(reader.hits, (std::vector<std::string>{"Btn_close"}))
+        << "the popup holds the touches until its frame ends";
+    hw.pressAt(hw.world().worldToScreen({0, 4, 0}));
+    EXPECT_EQ(reader.hits, (std::vector<std::string>{"Btn_close", "banner"}));
 }
 
 TEST_F(HitTest, BackKeyIsPressedForOneFrameOnly) {

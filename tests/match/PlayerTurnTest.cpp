@@ -202,12 +202,17 @@ TEST_F(GameTableTest, TwoMatchingFloorCardsOfDifferentWorthAskThePlayer) {
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 3; }, 10));
     ASSERT_EQ(events("choice").size(), 1u);
     EXPECT_EQ(events("choice")[0].value, nlohmann::json::array({"4-1", "4-3"}));
+    const engine::GameObject* inHand = hw->world().find("1-1(Clone)");
+    ASSERT_NE(inHand, nullptr);
+    EXPECT_FALSE(hw->world().raycast(hw->world().worldToScreen(inHand->worldPosition())))
+        << "while the choice waits only its two cards take a touch";
     ASSERT_TRUE(hw->press("CHOOSE_1"));
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
     auto gain = names(gm().playerGainCard);
     std::sort(gain.begin(), gain.end());
     EXPECT_EQ(gain, (std::vector<std::string>{"4-1", "4-2"}));
     EXPECT_EQ(hw->world().find("CHOOSE_1"), nullptr);
+    EXPECT_EQ(hw->world().topModal(), nullptr) << "the choice made, the table takes touches";
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(PopupTest, EachKindLiesInItsPlaceWithItsButtonsOnTheController) {
         EXPECT_EQ(popup->tag(), "Player");
         EXPECT_EQ(popup->position(), c.at);
         EXPECT_EQ(popup->transform().rotationDeg, 0.0f);
+        EXPECT_EQ(popup->modality(), engine::Modality::Modal) << "nothing behind it is touched";
 
         Bindings bound;
         for (const engine::GameObject* child : popup->children()) {

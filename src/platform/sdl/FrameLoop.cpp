@@ -33,8 +33,9 @@ int FrameLoop::run() {
         platform_->present();
         if (world_->quitRequested())
             break;
+        // The run's own time: a question that holds the game does not hold the run.
         if (settings_.quitAfterSec &&
-            world_->time() + engine::TimeEpsilon >= *settings_.quitAfterSec)
+            world_->runTime() + engine::TimeEpsilon >= *settings_.quitAfterSec)
             break;
 
         // A present that waited for the display has paced the frame already; otherwise
@@ -54,7 +55,7 @@ bool FrameLoop::takeDueScreenshots() {
     if (!settings_.screenshotEverySec)
         return true;
     const engine::Seconds every = *settings_.screenshotEverySec;
-    const engine::Seconds now = world_->time();
+    const engine::Seconds now = world_->runTime();
     if (now + engine::TimeEpsilon < nextShotAt_)
         return true;
     char name[32];

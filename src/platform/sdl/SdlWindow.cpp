@@ -81,6 +81,8 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
     }
     // A finger is read as a finger; the mouse events SDL makes from it would repeat it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The click that brings the window to the front is a click like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     return true;
 }
 
@@ -147,16 +149,30 @@ PumpResult SdlWindow::pumpEvents(engine::World& world) {
             case SDL_RENDER_DEVICE_RESET:
                 result.texturesLost = true;
                 break;
+            case SDL_WINDOWEVENT:
+                // A press the window lets go of unseen (the window left the front) would
+                // hold the pointer, and a held finger would keep every later one out.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerHeld_) {
+                    input.push({Kind::PointerUp, pointerAt_});
+                    pointerHeld_ = false;
+                    fingerDown_ = false;
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                     break;
-                input.push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                            toPixels(e.button.x, e.button.y)});
+                // Every press and every release goes to the queue, in order, however many
+                // come between two frames: the engine gives each press a frame of its own.
+                pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+                pointerAt_ = toPixels(e.button.x, e.button.y);
+                input.push({pointerHeld_ ? Kind::PointerDown : Kind::PointerUp, pointerAt_});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.push({Kind::PointerMove, toPixels(e.motion.x, e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    pointerAt_ = toPixels(e.motion.x, e.motion.y);
+                    input.push({Kind::PointerMove, pointerAt_});
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -167,10 +183,15 @@ PumpResult SdlWindow::pumpEvents(engine::World& world) {
                 if (e.type == SDL_FINGERDOWN && !fingerDown_) {
                     fingerDown_ = true;
                     finger_ = e.tfinger.fingerId;
+                    pointerHeld_ = true;
+                    pointerAt_ = at;
                     input.push({Kind::PointerDown, at});
                 } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
-                    if (e.type == SDL_FINGERUP)
+                    if (e.type == SDL_FINGERUP) {
                         fingerDown_ = false;
+                        pointerHeld_ = false;
+                    }
+                    pointerAt_ = at;
                     input.push({e.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove, at});
                 }
                 break;

@@ -81,6 +81,8 @@ class SdlWindow {
     bool vsync_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    bool pointerHeld_ = false;  // by the mouse or the finger, as the queue was last told
+    engine::Vec2 pointerAt_;
 };
 
 }  // namespace platform
