@@ -24,6 +24,8 @@ constexpr const char* GameScene = "Scene_Main";
 constexpr const char* MenuScene = "Scene_Main";
 
 constexpr const char* DrawnHandText = "다음판 두배~";
+/// The popup's framed box behind the multiplier line.
+constexpr const char* DetailBoxName = "boxScoreDetail";
 
 /// Shows or hides a button or mark: its picture and its touch together.
 void setShown(engine::GameObject* o, bool on) {
@@ -228,6 +230,9 @@ void DrawScore::start() {
         DrawScoreText();
         GameManager::nagari = 1;
     }
+    // The box of multipliers stands only when there is something to list in it.
+    const bool detailed = textScoreDetail != nullptr && !textScoreDetail->text().empty();
+    setDrawn(gameObject().findChild(DetailBoxName), detailed);
 
     ProcessScore();
 }

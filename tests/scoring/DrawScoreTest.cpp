@@ -353,6 +353,20 @@ TEST_F(ResultScreenTest, AnOutrightWinAfterADrawnHandShowsWhatItSettles) {
     EXPECT_EQ(GameManager::nagari, 1);
 }
 
+TEST_F(ResultScreenTest, TheMultiplierBoxStandsOnlyWhenItHasSomethingToList) {
+    auto boxShown = [this] { return popup->findChild("boxScoreDetail")->rendererEnabled(); };
+    showResult(2, recordOf(0, 5000, 2000, 10), 7);
+    EXPECT_FALSE(boxShown()) << "a plain seven has no multiplier";
+
+    GameManager::nagari = 2;
+    showResult(2, recordOf(0, 5000, 2000, 10), 14, 7);
+    EXPECT_EQ(text("textScoreDetail"), "[나가리] 2배  ");
+    EXPECT_TRUE(boxShown());
+
+    showResult(3, recordOf(0, 2000, 2000, 10), 0);
+    EXPECT_TRUE(boxShown()) << "a drawn hand tells of the next one";
+}
+
 TEST_F(ResultScreenTest, DrawnHandsDoubleTheNextHandUpToEightThenStartAgain) {
     GameManager::pushCount = 4;
     for (const int expected : {2, 4, 8, 1, 2}) {
