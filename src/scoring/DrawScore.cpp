@@ -167,9 +167,16 @@ void DrawScore::awake() {
     registerHandler("Recv_Out", [this](const std::string&) { Recv_Out(); });
     registerHandler("Recv_Push", [this](const std::string&) { Recv_Push(); });
     registerHandler("Recv_Select", [this](const std::string&) { Recv_Select(); });
+
+    // Unseen until the start sequence has filled it: a frame of the bare panel, without
+    // its marks, texts and buttons, would flash between the table and the result.
+    gameObject().setRendererEnabledRecursive(false);
 }
 
 void DrawScore::start() {
+    // The popup appears; the steps below choose which of its marks and buttons show.
+    gameObject().setRendererEnabledRecursive(true);
+
     // The sound follows the player's setting.
     currScore = 0;
     if (SoundSwitch* sound = SoundSwitch::Instance())

@@ -353,6 +353,27 @@ TEST_F(ResultScreenTest, AnOutrightWinAfterADrawnHandShowsWhatItSettles) {
     EXPECT_EQ(GameManager::nagari, 1);
 }
 
+TEST_F(ResultScreenTest, ThePopupIsUnseenUntilItHasBeenFilled) {
+    hw->world().loadSceneNow("Scene_Table");
+    FileManager::Instance()->userdata = {recordOf(0, 5000, 2000, 10)};
+    GameManager::playerScoreBoard.pandon = GameManager::npcScoreBoard.pandon = 10;
+    GameManager::playerScoreBoard.score = GameManager::playerScoreBoard.finalScore = 7;
+    GameManager::win = 2;
+    popup = hw->world().findComponent<PopUpManager>()->draw(5);
+    ASSERT_NE(popup, nullptr);
+    auto drawn = [this](const char* name) { return popup->findChild(name)->rendererEnabled(); };
+    // The frame that creates it draws none of it: its texts are not written yet.
+    for (const char* part : {"panel", "textScoreGet", "textGetMoney", "textWin"})
+        EXPECT_FALSE(drawn(part)) << part;
+
+    hw->runFrames(1);
+    for (const char* part : {"panel", "textScoreGet", "textGetMoney", "textWin", "win", "Btn_more"})
+        EXPECT_TRUE(drawn(part)) << part;
+    EXPECT_FALSE(drawn("lose"));
+    EXPECT_FALSE(drawn("boxScoreDetail"));
+    EXPECT_EQ(text("textGetMoney"), "+70");
+}
+
 TEST_F(ResultScreenTest, TheMultiplierBoxStandsOnlyWhenItHasSomethingToList) {
     auto boxShown = [this] { return popup->findChild("boxScoreDetail")->rendererEnabled(); };
     showResult(2, recordOf(0, 5000, 2000, 10), 7);
