@@ -302,6 +302,7 @@ void World::step(Seconds dt) {
         const std::string next = *pendingScene_;
         pendingScene_.reset();
         loadSceneNow(next);
+        sceneLoadedInFrame_ = frame_;
     }
 }
 

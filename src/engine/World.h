@@ -9,7 +9,8 @@
 //   5. tweens advance and fire their completion callbacks, then timers fire;
 //   6. destroyed objects go (with their routines, tweens and timers); a requested scene
 //      load happens;
-//   7. the backend draws (outside `step`).
+//   7. the backend draws (outside `step`), except in a frame that loaded a scene: its
+//      components start only in the next frame, so a picture would show it half built.
 // The clock advances at the start of the frame, so every step of a frame sees its time.
 // While a pausing modal is open (the exit question), a frame runs only steps 1 and 6: the
 // game clock, updates, routines, tweens and timers stand still, so the table stays as it
@@ -110,6 +111,9 @@ class World {
     [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
     /// How many scenes have been loaded: it changes whenever the scene's objects do.
     [[nodiscard]] std::uint64_t sceneLoads() const { return sceneLoads_; }
+    /// True after a frame that ended with a scene load, until the next frame has started
+    /// the scene's components: until then the scene is not fit to be drawn.
+    [[nodiscard]] bool sceneAwaitsStart() const { return sceneLoadedInFrame_ == frame_; }
 
     // --- the frame ---
     /// Runs one frame of `dt` seconds (steps 1 to 6).
@@ -200,6 +204,7 @@ class World {
     std::string sceneName_;
     std::uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
+    std::optional<std::uint64_t> sceneLoadedInFrame_;
     Seconds time_ = 0;
     Seconds runTime_ = 0;
     std::uint64_t frame_ = 0;

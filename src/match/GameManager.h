@@ -90,6 +90,8 @@ class GameManager : public engine::Behaviour {
     // --- playing a hand card (PlayCard.cpp) ---
     /// The hand markers of the player's cards for this turn.
     Routine checkSafe();
+    /// Takes every marker off the player's hand.
+    void hideHandMarkers();
     Routine checkUserPae();
     Routine checkNpcPae();
     /// The player's card is chosen and laid on the floor.

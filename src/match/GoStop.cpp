@@ -19,6 +19,14 @@ void show(engine::GameObject* o, bool on) {
         o->setRendererEnabledRecursive(on);
 }
 
+/// The Go/Stop question's first line: what the score has just done.
+std::string goStopHeadline(int score, int goCount) {
+    std::string line = std::to_string(score);
+    // The first offer comes with reaching seven; every later one with a higher score.
+    line.append(goCount <= 0 ? "점이 났습니다!" : "점으로 올랐습니다!");
+    return line;
+}
+
 }  // namespace
 
 engine::Routine GameManager::endOfPlayerTurn() {
@@ -59,8 +67,10 @@ engine::Routine GameManager::endOfPlayerTurn() {
         show(textScoreBae, true);
         show(textGoCount, true);
         DrawStopScore();
-        if (popUpManager != nullptr)
-            popUpManager->draw(1);
+        engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(1) : nullptr;
+        if (engine::GameObject* headline =
+                popup != nullptr ? popup->findChild("textHeadline") : nullptr)
+            headline->setText(goStopHeadline(playerScore, board.goCount));
         co_await chooseGo();
         show(textStopScore, false);
         show(textScoreBae, false);
@@ -71,7 +81,9 @@ engine::Routine GameManager::endOfPlayerTurn() {
             co_return;
         }
         show(textGoCount, false);
+        // The player's Go is announced as loudly as the opponent's.
         const int n = ++board.goCount;
+        co_await DrawShow(static_cast<int>(DrawType::GO), n);
         startRoutine(WaitSound(static_cast<int>(SoundType::GO), n));
         ShowIndicator(2, 0, n);
         co_await engine::seconds(0.2);
@@ -139,9 +151,12 @@ engine::Routine GameManager::chooseGo() {
             co_return;
         }
         if (isGo >= 0) {
+            // The popup and the amounts shown over it go in the same frame.
             if (popUpManager != nullptr)
                 popUpManager->destroy();
             show(textGoCount, false);
+            show(textStopScore, false);
+            show(textScoreBae, false);
             returnPressed = true;
         }
         co_await engine::nextFrame();

@@ -37,13 +37,17 @@ std::size_t positionByObjectName(const std::vector<Card>& hand, const std::strin
 
 // --- the hand markers ------------------------------------------------------------------
 
-engine::Routine GameManager::checkSafe() {
+void GameManager::hideHandMarkers() {
     for (auto* markers : {&safeFlag, &enableFlag, &bombFlag}) {
         for (engine::GameObject* m : *markers) {
             if (m != nullptr)
                 m->setRendererEnabled(false);
         }
     }
+}
+
+engine::Routine GameManager::checkSafe() {
+    hideHandMarkers();
     auto monthCount = [](const std::vector<Card>& list, int month) {
         return static_cast<int>(std::count_if(
             list.begin(), list.end(), [month](const Card& c) { return c.number == month; }));
@@ -91,6 +95,9 @@ engine::Routine GameManager::checkNpcPae() {
 
 engine::Routine GameManager::playerHit() {
     co_await checkUserPae();
+    // The markers helped choose the card; once it is played they would mark a hand that
+    // is about to close up (and the empty slot while two floor cards are offered).
+    hideHandMarkers();
     co_await playHandCard(2);
     hitname.clear();
 }

@@ -51,12 +51,7 @@ engine::Routine GameManager::turnUser() {
     if (cheat != nullptr)
         cheat->setRendererEnabledRecursive(false);
     reDrawUserCard();
-    for (auto* markers : {&safeFlag, &enableFlag, &bombFlag}) {
-        for (engine::GameObject* m : *markers) {
-            if (m != nullptr)
-                m->setRendererEnabled(false);
-        }
-    }
+    hideHandMarkers();
     if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
         co_await engine::seconds(a);
 

@@ -25,6 +25,8 @@ constexpr const char* GameScene = "Scene_Main";
 constexpr const char* MenuScene = "Scene_Main";
 
 constexpr const char* DrawnHandText = "다음판 두배~";
+/// The popup's framed box behind the multiplier line.
+constexpr const char* DetailBoxName = "boxScoreDetail";
 
 /// Shows or hides a button or mark: its picture and its touch together.
 void setShown(engine::GameObject* o, bool on) {
@@ -166,9 +168,16 @@ void DrawScore::awake() {
     registerHandler("Recv_Out", [this](const std::string&) { Recv_Out(); });
     registerHandler("Recv_Push", [this](const std::string&) { Recv_Push(); });
     registerHandler("Recv_Select", [this](const std::string&) { Recv_Select(); });
+
+    // Unseen until the start sequence has filled it: a frame of the bare panel, without
+    // its marks, texts and buttons, would flash between the table and the result.
+    gameObject().setRendererEnabledRecursive(false);
 }
 
 void DrawScore::start() {
+    // The popup appears; the steps below choose which of its marks and buttons show.
+    gameObject().setRendererEnabledRecursive(true);
+
     // The sound follows the player's setting.
     currScore = 0;
     if (SoundSwitch* sound = SoundSwitch::Instance())
@@ -231,6 +240,9 @@ void DrawScore::start() {
         DrawScoreText();
         GameManager::nagari = 1;
     }
+    // The box of multipliers stands only when there is something to list in it.
+    const bool detailed = textScoreDetail != nullptr && !textScoreDetail->text().empty();
+    setDrawn(gameObject().findChild(DetailBoxName), detailed);
 
     ProcessScore();
 }

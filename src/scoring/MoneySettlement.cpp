@@ -68,8 +68,9 @@ void GameManager::calcMoney() {
 void GameManager::DrawStopScore() {
     const ScoreBoard& board = playerScoreBoard;
     const std::int64_t money = std::int64_t{board.pandon} * board.finalScore;
+    // The money the Stop would bring, in 냥 like every amount on the table.
     if (textStopScore != nullptr)
-        textStopScore->setText(Util::groupedNumber(money));
+        textStopScore->setText(Util::groupedNumber(money).append("냥"));
     if (textGoCount != nullptr)
         textGoCount->setText(std::to_string(board.goCount + 1));
 }

@@ -161,4 +161,26 @@ TEST(FrameOrder, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     EXPECT_EQ(hw.record().ofKind("scene").size(), 2u);
 }
 
+TEST(FrameOrder, AFrameThatLoadsASceneIsNotFitToDrawUntilTheSceneHasStarted) {
+    // The table is laid in `start`; a picture taken before it would show the bare scene.
+    struct TableLayer : engine::Behaviour {
+        void start() override { gameObject().setName("laid"); }
+    };
+    engine::HeadlessWorld hw;
+    hw.world().registerScene(
+        "Table", [](engine::World& w) { w.createObject("table").addComponent<TableLayer>(); });
+    hw.boot("Table");
+    hw.runFrames(1);
+    EXPECT_FALSE(hw.world().sceneAwaitsStart());
+
+    hw.world().loadScene("Table");
+    hw.runFrames(1);
+    EXPECT_TRUE(hw.world().sceneAwaitsStart()) << "the new scene has not started yet";
+    EXPECT_NE(hw.world().find("table"), nullptr);
+
+    hw.runFrames(1);
+    EXPECT_FALSE(hw.world().sceneAwaitsStart());
+    EXPECT_NE(hw.world().find("laid"), nullptr) << "drawable once its components started";
+}
+
 }  // namespace

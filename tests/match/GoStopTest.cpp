@@ -80,6 +80,38 @@ TEST_F(GoStopTest, AfterAGoOnlyAHigherScoreAsksAgain) {
     EXPECT_EQ(popupsOf(1), 2);
 }
 
+TEST_F(GoStopTest, TheQuestionSaysWhatTheScoreHasJustDone) {
+    auto headline = [this] {
+        const engine::GameObject* popup = hw->world().find("Pop_GoandStop(Clone)");
+        return popup != nullptr ? popup->findChild("textHeadline")->text() : std::string();
+    };
+    endTurn(2, piWorth(7));
+    EXPECT_EQ(headline(), "7점이 났습니다!");
+    EXPECT_EQ(hw->world().find("textStopScore")->text(), "70냥");
+    ASSERT_TRUE(hw->press("Btn_Go"));
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+
+    endTurn(2, piWorth(9));
+    EXPECT_EQ(headline(), "9점으로 올랐습니다!") << "not the seven of the first offer";
+}
+
+TEST_F(GoStopTest, TheStopAmountGoesWithThePopupAndThePlayersGoIsAnnounced) {
+    endTurn(2, piWorth(7));
+    // The frame that takes the popup away takes the amounts shown over it too.
+    const engine::Vec2 go = hw->world().worldToScreen(hw->world().find("Btn_Go")->worldPosition());
+    hw->world().inputQueue().push({engine::InputEvent::Kind::PointerDown, go});
+    hw->runFrames(1);
+    ASSERT_EQ(hw->world().find("Pop_GoandStop(Clone)"), nullptr);
+    for (const char* text : {"textStopScore", "textScoreBae", "textGoCount"})
+        EXPECT_FALSE(hw->world().find(text)->rendererEnabled()) << text;
+    hw->world().inputQueue().push({engine::InputEvent::Kind::PointerUp, go});
+
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+    const auto b = events("banner");
+    EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](const auto& e) { return e.value == "GO"; }))
+        << "the player's Go has its banner, like the opponent's";
+}
+
 TEST_F(GoStopTest, StopEndsTheHandWonByThePlayer) {
     endTurn(2, piWorth(7));
     ASSERT_TRUE(hw->press("Btn_Stop"));

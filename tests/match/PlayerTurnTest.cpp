@@ -215,4 +215,27 @@ TEST_F(GameTableTest, TwoMatchingFloorCardsOfDifferentWorthAskThePlayer) {
     EXPECT_EQ(hw->world().topModal(), nullptr) << "the choice made, the table takes touches";
 }
 
+TEST_F(GameTableTest, NoHandMarkerStaysWhileTwoFloorCardsAreOffered) {
+    // Only the 4-2 pairs with the floor: it alone carries a marker until it is played.
+    stack({"4-2", "1-1", "1-2", "2-1", "2-2", "3-1", "5-1", "6-1", "7-1", "8-1"},
+          {"1-3", "2-3", "3-2", "5-2", "6-2", "7-2", "8-2", "9-1", "10-1", "11-3"},
+          {"4-1", "4-3", "9-2", "10-2", "11-1", "12-1", "12-2", "10-3"}, {"3-3"});
+    boot();
+    ASSERT_TRUE(dealt());
+    auto markersShown = [this] {
+        int shown = 0;
+        for (const auto* row : {&gm().safeFlag, &gm().enableFlag, &gm().bombFlag}) {
+            for (const engine::GameObject* marker : *row)
+                shown += marker != nullptr && marker->rendererEnabled() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 5));
+    EXPECT_EQ(markersShown(), 1);
+
+    ASSERT_TRUE(hw->press("4-2(Clone)"));
+    ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 3; }, 10));
+    EXPECT_EQ(markersShown(), 0) << "the played card's slot is empty while the choice is open";
+}
+
 }  // namespace

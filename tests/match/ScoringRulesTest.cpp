@@ -171,7 +171,7 @@ TEST_F(ScoringTest, TheWorkedExampleShowsItsMoneyAtAStakeOfTwenty) {
     s.pandon = 20;
     s.goCount = 3;
     gm().DrawStopScore();
-    EXPECT_EQ(hw->world().find("textStopScore")->text(), "7,680");
+    EXPECT_EQ(hw->world().find("textStopScore")->text(), "7,680냥");
     EXPECT_EQ(hw->world().find("textGoCount")->text(), "4");
 }
 

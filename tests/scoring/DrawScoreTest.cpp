@@ -426,6 +426,41 @@ TEST_F(ResultScreenTest, AnOutrightWinAfterADrawnHandShowsWhatItSettles) {
     EXPECT_EQ(GameManager::nagari, 1);
 }
 
+TEST_F(ResultScreenTest, ThePopupIsUnseenUntilItHasBeenFilled) {
+    hw->world().loadSceneNow("Scene_Table");
+    FileManager::Instance()->userdata = {recordOf(0, 5000, 2000, 10)};
+    GameManager::playerScoreBoard.pandon = GameManager::npcScoreBoard.pandon = 10;
+    GameManager::playerScoreBoard.score = GameManager::playerScoreBoard.finalScore = 7;
+    GameManager::win = 2;
+    popup = hw->world().findComponent<PopUpManager>()->draw(5);
+    ASSERT_NE(popup, nullptr);
+    auto drawn = [this](const char* name) { return popup->findChild(name)->rendererEnabled(); };
+    // The frame that creates it draws none of it: its texts are not written yet.
+    for (const char* part : {"panel", "textScoreGet", "textGetMoney", "textWin"})
+        EXPECT_FALSE(drawn(part)) << part;
+
+    hw->runFrames(1);
+    for (const char* part : {"panel", "textScoreGet", "textGetMoney", "textWin", "win", "Btn_more"})
+        EXPECT_TRUE(drawn(part)) << part;
+    EXPECT_FALSE(drawn("lose"));
+    EXPECT_FALSE(drawn("boxScoreDetail"));
+    EXPECT_EQ(text("textGetMoney"), "+70");
+}
+
+TEST_F(ResultScreenTest, TheMultiplierBoxStandsOnlyWhenItHasSomethingToList) {
+    auto boxShown = [this] { return popup->findChild("boxScoreDetail")->rendererEnabled(); };
+    showResult(2, recordOf(0, 5000, 2000, 10), 7);
+    EXPECT_FALSE(boxShown()) << "a plain seven has no multiplier";
+
+    GameManager::nagari = 2;
+    showResult(2, recordOf(0, 5000, 2000, 10), 14, 7);
+    EXPECT_EQ(text("textScoreDetail"), "[나가리] 2배  ");
+    EXPECT_TRUE(boxShown());
+
+    showResult(3, recordOf(0, 2000, 2000, 10), 0);
+    EXPECT_TRUE(boxShown()) << "a drawn hand tells of the next one";
+}
+
 TEST_F(ResultScreenTest, DrawnHandsDoubleTheNextHandUpToEightThenStartAgain) {
     GameManager::pushCount = 4;
     for (const int expected : {2, 4, 8, 1, 2}) {

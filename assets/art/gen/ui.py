@@ -65,8 +65,12 @@ def plaque(s, theme, x=70, y=86, w=660, h=196, tails=True):
     s.path(rounded_rect_path(x + 26, y + 10, w - 52, h * 0.3, 22), fill=WHITE, opacity='0.16')
 
 
-def banner(text, theme, decor=None, text_top=WHITE, text_low=GOLD_LIGHT, size=None):
-    s = Svg(BW, BH)
+def banner(text, theme, decor=None, text_top=WHITE, text_low=GOLD_LIGHT, size=None, pad=0):
+    """A plaque with its word; `pad` more picture units above and below leave room for
+    decoration that reaches past the plaque (rays), so that nothing is cut off square."""
+    s = Svg(BW, BH + 2 * pad)
+    if pad:
+        s.open(transform='translate(0 %s)' % n(pad))
     if decor and 'behind' in decor:
         decor['behind'](s)
     plaque(s, theme)
@@ -76,7 +80,14 @@ def banner(text, theme, decor=None, text_top=WHITE, text_low=GOLD_LIGHT, size=No
     bold_text(s, text, BW / 2, 186, sz, fill_top=text_top, fill_low=text_low)
     if decor and 'front' in decor:
         decor['front'](s)
+    if pad:
+        s.close()
     return s
+
+
+# Rays reach this far from the plaque's centre; a rayed banner is padded to hold them.
+RAY_REACH = 300
+RAY_PAD = 170
 
 
 def sparkles(s, spots, col=GOLD_LIGHT):
@@ -152,14 +163,14 @@ def banner_set():
                                                                                    (690, 106, 30)])})
     out['show_jjock'] = banner('쪽!', 'pink', {'front': lambda s: hearts(s)})
     out['show_bbuck'] = banner('뻑!', 'brown', {'front': lambda s: puffs(s)})
-    out['Show_ThreeBbuck'] = banner('삼뻑!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, 330, 18, GOLD, '0.9'),
-                                                   'front': lambda s: puffs(s)})
+    out['Show_ThreeBbuck'] = banner('삼뻑!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, RAY_REACH, 18, GOLD, '0.9'),
+                                                   'front': lambda s: puffs(s)}, pad=RAY_PAD)
     out['Show_SelfBbuck'] = banner('자뻑!', 'purple', {'front': lambda s: puffs(s)})
-    out['Show_Stop'] = banner('스톱!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, 330, 20, GOLD_LIGHT, '0.85')},
-                              size=fit_size('스톱!', 500, 136))
-    out['Show_Go'] = banner('고!', 'blue', {'behind': lambda s: rays(s, 400, 184, 120, 330, 20, GOLD_LIGHT, '0.85'),
+    out['Show_Stop'] = banner('스톱!', 'red', {'behind': lambda s: rays(s, 400, 184, 120, RAY_REACH, 20, GOLD_LIGHT, '0.85')},
+                              size=fit_size('스톱!', 500, 136), pad=RAY_PAD)
+    out['Show_Go'] = banner('고!', 'blue', {'behind': lambda s: rays(s, 400, 184, 120, RAY_REACH, 20, GOLD_LIGHT, '0.85'),
                                            'front': lambda s: sparkles(s, [(200, 118, 40), (610, 250, 44)])},
-                            size=170)
+                            size=170, pad=RAY_PAD)
 
     def shake(s):
         for sx in (-1, 1):
@@ -400,7 +411,7 @@ def pop_go_stop():
     w, h = 1080, 720      # 5.4 x 3.6
     s = Svg(w, h)
     panel(s, w, h, '고? 스톱?')
-    body_text(s, '7점을 넘었습니다!', w / 2, 196, 50, col=RED_DARK)
+    # the line under the title (what the score has just done) is the game's text
     inset(s, 80, 250, w - 160, 200)
     body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 484, 30, col=INK_SOFT)
     footer(s, w, h, 180)
@@ -421,10 +432,12 @@ def pop_gupi():
     for ty in (272, 392):
         s.path('M410 332L690 %s' % n(ty), fill='none', stroke=INK_SOFT, stroke_width='9', stroke_linecap='round')
     s.circle(410, 332, 12, fill=INK_SOFT)
-    s.path(rounded_rect_path(700, 232, 280, 80, 26), fill=RED, stroke=INK, stroke_width='4')
-    body_text(s, '쌍피', 840, 272, 50, col=WHITE)
-    s.path(rounded_rect_path(700, 352, 280, 80, 26), fill='#6e4528', stroke=INK, stroke_width='4')
-    body_text(s, '열끗', 840, 392, 50, col=WHITE)
+    # the two ways, named as plain words: the buttons below are what the player presses
+    for ty, word, note, col in ((272, '쌍피', '피 두 장', RED_DARK), (392, '열끗', '동물 한 장', BROWN_DARK)):
+        s.path(glyphs.text_path(word, 50, 712, ty - 8, face='round', valign='middle', anchor='start'), fill=col)
+        s.path(glyphs.text_path(note, 28, 842, ty - 4, face='round', valign='middle', anchor='start'),
+               fill=INK_SOFT)
+        s.line(712, ty + 26, 980, ty + 26, stroke=col, stroke_width='3', opacity='0.5')
     body_text(s, '9월 국진은 열끗으로도, 쌍피로도 쓸 수 있습니다', w / 2, 484, 30, col=INK_SOFT)
     footer(s, w, h, 180)
     return s
@@ -449,13 +462,21 @@ def pop_result():
     for lab, x in labels:
         inset(s, x, 260, 240, 150)
         body_text(s, lab, x + 120, 230, 38, col=INK_SOFT)
-    body_text(s, '배수 내역', w / 2, 466, 36, col=INK_SOFT)
-    inset(s, 80, 500, w - 160, 220)
+    # the multiplier box (label and inset, y 440 to 720) is pop_result_detail()
     body_text(s, '금액', w / 2, 776, 40, col=INK_SOFT)
     inset(s, 80, 810, w - 160, 150)
     body_text(s, '전적', 190, 1035, 40, col=INK_SOFT)
     inset(s, 260, 990, w - 340, 90)
     footer(s, w, h, 200)
+    return s
+
+
+def pop_result_detail():
+    """The result popup's box of multipliers, laid where the panel leaves it room."""
+    w, h = 1040, 280      # 5.2 x 1.4
+    s = Svg(w, h)
+    body_text(s, '배수 내역', w / 2, 26, 36, col=INK_SOFT)
+    inset(s, 0, 60, w, 220)
     return s
 
 
@@ -523,6 +544,7 @@ def popup_set():
     out['Pop_Gupi'] = pop_gupi()
     out['Pop_ChongTong'] = pop_chongtong()
     out['Pop_Result'] = pop_result()
+    out['Pop_Result_Detail'] = pop_result_detail()
     return out
 
 

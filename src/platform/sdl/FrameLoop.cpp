@@ -25,12 +25,16 @@ int FrameLoop::run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         platform_->pumpEvents(*world_);
         world_->step(clock.tick());
-        platform_->draw(*world_);
-        if (!takeDueScreenshots()) {
-            status = 1;
-            break;
+        // A scene loaded at the end of this frame starts in the next one: until then the
+        // last picture stays on the screen, and a screenshot waits for the next frame.
+        if (!world_->sceneAwaitsStart()) {
+            platform_->draw(*world_);
+            if (!takeDueScreenshots()) {
+                status = 1;
+                break;
+            }
+            platform_->present();
         }
-        platform_->present();
         if (world_->quitRequested())
             break;
         // The run's own time: a question that holds the game does not hold the run.
