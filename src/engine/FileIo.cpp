@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -90,9 +91,9 @@ std::string tempPrefix(const std::filesystem::path& path) {
     return prefix;
 }
 
-/// Removes temporary files that a process which no longer runs left beside `path` when
-/// it was stopped halfway through a write.
-void removeStaleTemps(const std::filesystem::path& path) {
+}  // namespace
+
+void removeStaleTemporaryFiles(const std::filesystem::path& path) {
     const std::string prefix = tempPrefix(path);
     std::error_code ec;
     std::filesystem::directory_iterator it(directoryOf(path), ec);
@@ -116,6 +117,8 @@ void removeStaleTemps(const std::filesystem::path& path) {
         }
     }
 }
+
+namespace {
 
 /// Renames without replacing an existing file; returns 0 or the error number (EEXIST
 /// when `to` is taken).
@@ -144,9 +147,9 @@ std::string localStamp() {
     return text;
 }
 
-}  // namespace
-
-FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+/// Reads a regular file of at most `maxBytes` bytes: a longer one is `TooBig`, or with
+/// `keepStart` its first `maxBytes` bytes, marked truncated.
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, bool keepStart) {
     FileRead result;
     // Non-blocking, so that a pipe or device in the file's place cannot hang the game.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -168,16 +171,22 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         return result;
     }
     const auto tooBig = [&] {
+        if (keepStart) {
+            result.bytes.resize(std::min(result.bytes.size(), maxBytes));
+            result.truncated = true;
+            return result;
+        }
         result.status = ReadStatus::TooBig;
         result.bytes.clear();
         result.error = quoted(path) + " is larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     };
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    if (!keepStart && static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return tooBig();
 
     // Read to the end rather than trusting the size: the file may change meanwhile.
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    result.bytes.reserve(static_cast<std::size_t>(std::min(
+        static_cast<std::uintmax_t>(info.st_size), static_cast<std::uintmax_t>(maxBytes))));
     char chunk[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
@@ -191,11 +200,23 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         }
         if (got == 0)
             break;
-        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            result.bytes.append(chunk, static_cast<std::size_t>(got));
             return tooBig();
+        }
         result.bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return result;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFile(path, maxBytes, false);
+}
+
+FileRead readFileStart(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFile(path, maxBytes, true);
 }
 
 FileChange writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -206,7 +227,7 @@ FileChange writeFileAtomically(const std::filesystem::path& path, std::string_vi
         result.error = "cannot write " + quoted(path) + ": not a file name";
         return result;
     }
-    removeStaleTemps(path);
+    removeStaleTemporaryFiles(path);
 
     // 1. a temporary file of our own beside the target
     std::filesystem::path temp;
