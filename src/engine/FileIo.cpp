@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -85,37 +86,72 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+/// A temporary file of `writeFileAtomically` is named ".NAME.tmp-PID-N".
+constexpr std::string_view TempInfix = ".tmp-";
+
 std::string tempPrefix(const std::filesystem::path& path) {
     std::string prefix = ".";
-    prefix.append(path.filename().string()).append(".tmp-");
+    prefix.append(path.filename().string()).append(TempInfix);
     return prefix;
 }
 
-}  // namespace
+/// The writer's process id from the "PID-N" end of a temporary file's name; 0 when the
+/// text is not of that form.
+long writerOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos)
+        return 0;
+    const std::string_view pidText = rest.substr(0, dash);
+    const std::string_view countText = rest.substr(dash + 1);
+    long pid = 0;
+    unsigned long count = 0;
+    const auto pidRead = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    const auto countRead =
+        std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    const bool whole =
+        pidRead.ec == std::errc() && pidRead.ptr == pidText.data() + pidText.size() &&
+        countRead.ec == std::errc() && countRead.ptr == countText.data() + countText.size();
+    return whole && pid > 0 ? pid : 0;
+}
 
-void removeStaleTemporaryFiles(const std::filesystem::path& path) {
-    const std::string prefix = tempPrefix(path);
+/// Removes the files of `dir` that `writerRest` takes for temporary files (returning
+/// the "PID-N" end of the name, or nothing) of a process that no longer runs.
+template <class WriterRest>
+void removeStaleTemporaryFilesWhere(const std::filesystem::path& dir, WriterRest writerRest) {
     std::error_code ec;
-    std::filesystem::directory_iterator it(directoryOf(path), ec);
+    std::filesystem::directory_iterator it(dir, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0)
+        const long pid = writerOf(writerRest(std::string_view(name)));
+        if (pid == 0 || pid == ::getpid())
             continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        long pid = 0;
-        const std::string digits = rest.substr(0, dash);
-        const auto [end, parseError] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-        if (parseError != std::errc() || end != digits.data() + digits.size())
-            continue;
-        if (pid <= 0 || pid == ::getpid())
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
             continue;
         if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
             std::filesystem::remove(it->path(), ignored);
         }
     }
+}
+
+}  // namespace
+
+void removeStaleTemporaryFiles(const std::filesystem::path& path) {
+    const std::string prefix = tempPrefix(path);
+    removeStaleTemporaryFilesWhere(directoryOf(path), [&](std::string_view name) {
+        return name.substr(0, prefix.size()) == prefix ? name.substr(prefix.size())
+                                                       : std::string_view{};
+    });
+}
+
+void removeStaleTemporaryFilesIn(const std::filesystem::path& dir) {
+    removeStaleTemporaryFilesWhere(dir, [](std::string_view name) {
+        const std::size_t tmp = name.rfind(TempInfix);
+        return name.starts_with('.') && tmp != std::string_view::npos && tmp > 1
+                   ? name.substr(tmp + TempInfix.size())
+                   : std::string_view{};
+    });
 }
 
 namespace {

@@ -47,6 +47,9 @@ FileRead readFileStart(const std::filesystem::path& path, std::size_t maxBytes);
 /// start for each file it replaces so.
 void removeStaleTemporaryFiles(const std::filesystem::path& path);
 
+/// The same for every file of `dir` that `writeFileAtomically` replaces.
+void removeStaleTemporaryFilesIn(const std::filesystem::path& dir);
+
 /// Replaces `path` with `bytes` so that a crash or a failure at any moment leaves either
 /// the old file or the new one: a temporary file beside it is written in full, flushed
 /// to disk and renamed over the old one, then the directory is flushed. On failure the
