@@ -45,9 +45,9 @@ InputRead readAll(int fd, const std::string& name, const std::string& what, std:
             std::string error = what;
             error.append(" ")
                 .append(name)
-                .append(" is longer than ")
+                .append(": more than ")
                 .append(std::to_string(maxBytes))
-                .append(" bytes, more than any real document holds");
+                .append(" bytes, longer than any real document");
             return failed(TooLong, std::move(error));
         }
         read.text.append(chunk, static_cast<std::size_t>(got));
