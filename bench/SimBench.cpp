@@ -2,6 +2,9 @@
 // game scene for a hand, and one frame of the table while it waits for a touch.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "cards/CardInit.h"
@@ -48,6 +51,39 @@ void BM_SimulatedHands(benchmark::State& state) {
     state.SetLabel("items = hands, arg = frames a second");
 }
 BENCHMARK(BM_SimulatedHands)->Arg(60)->Arg(30)->Unit(benchmark::kMillisecond);
+
+/// The memory the process holds now, in KiB (its resident set).
+double residentKiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+/// A long simulation runs in constant memory: the resident set grows by the same small
+/// amount over 1,000 hands as over 10,000.
+void BM_LongSimulationMemory(benchmark::State& state) {
+    const int hands = static_cast<int>(state.range(0));
+    double grewKiB = 0;
+    for (auto _ : state) {
+        const double before = residentKiB();
+        const tools::SimTally tally = tools::simulateHands(hands, 1, tools::SimFrameStepSec);
+        if (!tally.error.empty()) {
+            state.SkipWithError(tally.error.c_str());
+            return;
+        }
+        grewKiB = residentKiB() - before;
+        benchmark::DoNotOptimize(tally.playerWins);
+    }
+    state.counters["rssGrowthKiB"] = grewKiB;
+    state.counters["bytesPerHand"] = grewKiB * 1024 / hands;
+    state.SetLabel("arg = hands");
+}
+BENCHMARK(BM_LongSimulationMemory)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GameSceneBuild(benchmark::State& state) {
     auto hw = gameWorld(state);

@@ -36,7 +36,7 @@ int run(const app::Options& options) {
     std::string error;
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
-    if (!engine::ensureDirectory(dataDir, error))
+    if (!engine::openDataDirectory(dataDir, error))
         return fail(ExitFailure, error);
     std::filesystem::path assetDir = options.assetDir;
     if (assetDir.empty()) {
@@ -46,7 +46,8 @@ int run(const app::Options& options) {
                         "cannot find the game's assets (art/manifest.json); pass --asset-dir DIR");
         assetDir = *found;
     }
-    if (!options.screenshotDir.empty() && !engine::ensureDirectory(options.screenshotDir, error))
+    if (!options.screenshotDir.empty() &&
+        !engine::ensureDirectory(options.screenshotDir, error, "screenshot folder"))
         return fail(ExitFailure, error);
 
     // The desktop, then the world it serves (which goes first).

@@ -3,7 +3,39 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/FileIo.h"
+
 namespace engine {
+namespace {
+
+std::string quoted(const std::filesystem::path& path) {
+    std::string text = "'";
+    text.append(path.string()).append("'");
+    return text;
+}
+
+/// Why `dir` could not be made: the first folder along its path that is not there as
+/// a folder, and what stands in its way.
+std::string whyNotMade(const std::filesystem::path& dir, const std::error_code& failure) {
+    std::filesystem::path along;
+    for (const std::filesystem::path& part : dir) {
+        along /= part;
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(along, ec);
+        if (std::filesystem::is_directory(status))
+            continue;
+        if (std::filesystem::exists(status))
+            return quoted(along).append(" is a file, not a folder");
+        std::string why = "cannot make ";
+        why.append(quoted(along));
+        if (failure)
+            why.append(": ").append(failure.message());
+        return why;
+    }
+    return failure ? failure.message() : std::string("it is not a folder");
+}
+
+}  // namespace
 
 std::filesystem::path defaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -15,16 +47,23 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::path("gostop-data");
 }
 
-bool ensureDirectory(const std::filesystem::path& dir, std::string& error) {
+bool ensureDirectory(const std::filesystem::path& dir, std::string& error, std::string_view what) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec))
         return true;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
-        error = "cannot create the data folder " + dir.string() + ": " +
-                (ec ? ec.message() : std::string("not a folder"));
+        error = "cannot create the ";
+        error.append(what).append(" ").append(quoted(dir)).append(": ").append(whyNotMade(dir, ec));
         return false;
     }
+    return true;
+}
+
+bool openDataDirectory(const std::filesystem::path& dir, std::string& error) {
+    if (!ensureDirectory(dir, error))
+        return false;
+    removeStaleTemporaryFilesIn(dir);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -85,31 +87,47 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+/// A temporary file of `writeFileAtomically` is named ".NAME.tmp-PID-N".
+constexpr std::string_view TempInfix = ".tmp-";
+
 std::string tempPrefix(const std::filesystem::path& path) {
     std::string prefix = ".";
-    prefix.append(path.filename().string()).append(".tmp-");
+    prefix.append(path.filename().string()).append(TempInfix);
     return prefix;
 }
 
-/// Removes temporary files that a process which no longer runs left beside `path` when
-/// it was stopped halfway through a write.
-void removeStaleTemps(const std::filesystem::path& path) {
-    const std::string prefix = tempPrefix(path);
+/// The writer's process id from the "PID-N" end of a temporary file's name; 0 when the
+/// text is not of that form.
+long writerOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos)
+        return 0;
+    const std::string_view pidText = rest.substr(0, dash);
+    const std::string_view countText = rest.substr(dash + 1);
+    long pid = 0;
+    unsigned long count = 0;
+    const auto pidRead = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    const auto countRead =
+        std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    const bool whole =
+        pidRead.ec == std::errc() && pidRead.ptr == pidText.data() + pidText.size() &&
+        countRead.ec == std::errc() && countRead.ptr == countText.data() + countText.size();
+    return whole && pid > 0 ? pid : 0;
+}
+
+/// Removes the files of `dir` that `writerRest` takes for temporary files (returning
+/// the "PID-N" end of the name, or nothing) of a process that no longer runs.
+template <class WriterRest>
+void removeStaleTemporaryFilesWhere(const std::filesystem::path& dir, WriterRest writerRest) {
     std::error_code ec;
-    std::filesystem::directory_iterator it(directoryOf(path), ec);
+    std::filesystem::directory_iterator it(dir, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0)
+        const long pid = writerOf(writerRest(std::string_view(name)));
+        if (pid == 0 || pid == ::getpid())
             continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        long pid = 0;
-        const std::string digits = rest.substr(0, dash);
-        const auto [end, parseError] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-        if (parseError != std::errc() || end != digits.data() + digits.size())
-            continue;
-        if (pid <= 0 || pid == ::getpid())
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
             continue;
         if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::error_code ignored;
@@ -117,6 +135,27 @@ void removeStaleTemps(const std::filesystem::path& path) {
         }
     }
 }
+
+}  // namespace
+
+void removeStaleTemporaryFiles(const std::filesystem::path& path) {
+    const std::string prefix = tempPrefix(path);
+    removeStaleTemporaryFilesWhere(directoryOf(path), [&](std::string_view name) {
+        return name.substr(0, prefix.size()) == prefix ? name.substr(prefix.size())
+                                                       : std::string_view{};
+    });
+}
+
+void removeStaleTemporaryFilesIn(const std::filesystem::path& dir) {
+    removeStaleTemporaryFilesWhere(dir, [](std::string_view name) {
+        const std::size_t tmp = name.rfind(TempInfix);
+        return name.starts_with('.') && tmp != std::string_view::npos && tmp > 1
+                   ? name.substr(tmp + TempInfix.size())
+                   : std::string_view{};
+    });
+}
+
+namespace {
 
 /// Renames without replacing an existing file; returns 0 or the error number (EEXIST
 /// when `to` is taken).
@@ -145,9 +184,9 @@ std::string localStamp() {
     return text;
 }
 
-}  // namespace
-
-FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+/// Reads a regular file of at most `maxBytes` bytes: a longer one is `TooBig`, or with
+/// `keepStart` its first `maxBytes` bytes, marked truncated.
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, bool keepStart) {
     FileRead result;
     // Non-blocking, so that a pipe or device in the file's place cannot hang the game.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -169,16 +208,22 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         return result;
     }
     const auto tooBig = [&] {
+        if (keepStart) {
+            result.bytes.resize(std::min(result.bytes.size(), maxBytes));
+            result.truncated = true;
+            return result;
+        }
         result.status = ReadStatus::TooBig;
         result.bytes.clear();
         result.error = quoted(path) + " is larger than " + std::to_string(maxBytes) + " bytes";
         return result;
     };
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    if (!keepStart && static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return tooBig();
 
     // Read to the end rather than trusting the size: the file may change meanwhile.
-    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    result.bytes.reserve(static_cast<std::size_t>(std::min(
+        static_cast<std::uintmax_t>(info.st_size), static_cast<std::uintmax_t>(maxBytes))));
     char chunk[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
@@ -192,11 +237,23 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
         }
         if (got == 0)
             break;
-        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            result.bytes.append(chunk, static_cast<std::size_t>(got));
             return tooBig();
+        }
         result.bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return result;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFile(path, maxBytes, false);
+}
+
+FileRead readFileStart(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFile(path, maxBytes, true);
 }
 
 FileChange writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -207,7 +264,7 @@ FileChange writeFileAtomically(const std::filesystem::path& path, std::string_vi
         result.error = "cannot write " + quoted(path) + ": not a file name";
         return result;
     }
-    removeStaleTemps(path);
+    removeStaleTemporaryFiles(path);
 
     // 1. a temporary file of our own beside the target
     std::filesystem::path temp;

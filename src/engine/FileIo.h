@@ -20,8 +20,9 @@ enum class ReadStatus {
 
 struct [[nodiscard]] FileRead {
     ReadStatus status = ReadStatus::Ok;
-    std::string bytes;  ///< the contents, when `ok()`
-    std::string error;  ///< why not, when not `ok()`
+    std::string bytes;       ///< the contents, when `ok()`
+    std::string error;       ///< why not, when not `ok()`
+    bool truncated = false;  ///< `readFileStart` only: the file holds more than `bytes`
 
     [[nodiscard]] bool ok() const { return status == ReadStatus::Ok; }
 };
@@ -36,6 +37,18 @@ struct [[nodiscard]] FileChange {
 
 /// Reads a whole regular file of at most `maxBytes` bytes.
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Reads the first `maxBytes` bytes of a regular file, or all of a shorter one; never
+/// `TooBig`. For a file whose readable part is worth keeping even when it is too long.
+FileRead readFileStart(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Removes the temporary files that `writeFileAtomically(path, ...)` of a process that
+/// no longer runs left behind when it was stopped halfway; a program calls it at its
+/// start for each file it replaces so.
+void removeStaleTemporaryFiles(const std::filesystem::path& path);
+
+/// The same for every file of `dir` that `writeFileAtomically` replaces.
+void removeStaleTemporaryFilesIn(const std::filesystem::path& dir);
 
 /// Replaces `path` with `bytes` so that a crash or a failure at any moment leaves either
 /// the old file or the new one: a temporary file beside it is written in full, flushed

@@ -1,7 +1,10 @@
 #include "engine/FilePreferenceStore.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/FileIo.h"
 #include "engine/Log.h"
@@ -9,37 +12,87 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxPreferenceFileBytes = 64 * 1024;
+/// The store holds a handful of short lines, so a longer file is damaged; the lines it
+/// begins with are still read.
+constexpr std::size_t MaxPreferenceFileBytes = 1024 * 1024;
+/// A damaged file may hold thousands of bad lines; the log names the first few.
+constexpr int MaxLoggedBadLines = 5;
 
-bool validKey(const std::string& key) {
-    return !key.empty() && key.find_first_of("=\n\r") == std::string::npos;
+/// A key is a word of printable ASCII without '=': what a damaged byte turns into
+/// anything else is not taken for a key.
+bool validKey(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(),
+                                       [](char c) { return c > ' ' && c < 0x7f && c != '='; });
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view Blank = " \t\r";
+    const std::size_t first = text.find_first_not_of(Blank);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blank) - first + 1);
+}
+
+/// The key and value of a "key=value" line, with blanks and a Windows line end around
+/// them allowed; nothing when the line does not read as one.
+std::optional<std::pair<std::string, int>> parseLine(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = trimmed(line.substr(0, eq));
+    const std::string_view text = trimmed(line.substr(eq + 1));
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!validKey(key) || text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return std::pair{std::string(key), value};
+}
+
+/// A damaged line as the log shows it: printable, and short.
+std::string shown(std::string_view line) {
+    std::string out;
+    for (char c : line.substr(0, 80))
+        out += (c >= ' ' && c < 0x7f) ? c : '?';
+    return out;
 }
 
 }  // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    FileRead read = readWholeFile(file_, MaxPreferenceFileBytes);
+    // A write that was stopped halfway by a killed run leaves its temporary file.
+    removeStaleTemporaryFiles(file_);
+    FileRead read = readFileStart(file_, MaxPreferenceFileBytes);
     if (read.status == ReadStatus::Missing)
         return;
     if (!read.ok()) {
         logLine("preferences: " + read.error + "; starting from the defaults");
         return;
     }
-    std::istringstream lines(read.bytes);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto eq = line.find('=');
-        int value = 0;
-        const char* begin = line.data() + (eq == std::string::npos ? 0 : eq + 1);
-        const char* end = line.data() + line.size();
-        auto parsed = std::from_chars(begin, end, value);
-        if (eq == std::string::npos || eq == 0 || parsed.ec != std::errc() || parsed.ptr != end) {
-            if (!line.empty())
-                logLine("preferences: skipping the bad line '" + line + "'");
-            continue;
-        }
-        values_[line.substr(0, eq)] = value;
+    std::string_view rest = read.bytes;
+    if (read.truncated) {
+        logLine(std::string("preferences: the file is longer than ")
+                    .append(std::to_string(MaxPreferenceFileBytes))
+                    .append(" bytes; reading its start only"));
+        // The last line may be cut off in the middle.
+        rest = rest.substr(0, rest.rfind('\n') + 1);
     }
+    int skipped = 0;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (std::optional<std::pair<std::string, int>> entry = parseLine(line)) {
+            values_[std::move(entry->first)] = entry->second;
+        } else if (!trimmed(line).empty() && ++skipped <= MaxLoggedBadLines) {
+            logLine(std::string("preferences: skipping the bad line '")
+                        .append(shown(line))
+                        .append("'"));
+        }
+    }
+    if (skipped > MaxLoggedBadLines)
+        logLine(std::string("preferences: skipped ")
+                    .append(std::to_string(skipped))
+                    .append(" bad lines in all"));
 }
 
 int FilePreferenceStore::getInt(const std::string& key) const {
@@ -53,7 +106,8 @@ bool FilePreferenceStore::hasKey(const std::string& key) const {
 
 void FilePreferenceStore::setInt(const std::string& key, int value) {
     if (!validKey(key)) {
-        logLine("preferences: the key '" + key + "' cannot be stored; use a key without '='");
+        logLine("preferences: the key '" + key +
+                "' cannot be stored; use printable ASCII without blanks or '='");
         return;
     }
     values_[key] = value;

@@ -13,7 +13,9 @@ namespace engine {
 
 class FilePreferenceStore final : public PreferenceStore {
   public:
-    /// Reads the store from `file` when it exists; unreadable lines are skipped (logged).
+    /// Reads the store from `file` when it exists: every line that reads as "key=value"
+    /// (Windows line ends too) is kept, damaged ones are skipped (logged), and of a file
+    /// too long for a store only its start is read. Removes what a killed write left.
     explicit FilePreferenceStore(std::filesystem::path file);
 
     [[nodiscard]] int getInt(const std::string& key) const override;

@@ -23,7 +23,7 @@ void RecordingAudio::stopMusic() {
 }
 
 void RecordingAudio::playOneShot(const std::string& clip) {
-    played_.push_back(clip);
+    played_.add(clip);
 }
 
 void RecordingVibration::vibrate() {
@@ -37,7 +37,7 @@ int MemoryPreferenceStore::getInt(const std::string& key) const {
 }
 
 void RecordingNative::call(const std::string& method, const std::vector<std::string>& args) {
-    calls_.push_back(Call{method, args});
+    calls_.add(Call{method, args});
     record("native", nlohmann::json{{"method", method}, {"args", args}});
 }
 

@@ -3,15 +3,49 @@
 // world's event record.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LocalTime.h"
 #include "engine/Services.h"
 
 namespace engine {
+
+/// The last `Capacity` things a recorder was asked, oldest first, and how many in all.
+/// Its readers look at the last few; a recorder of a long headless run (thousands of
+/// hands) stays the same size however long it runs.
+template <class T, std::size_t Capacity = 64>
+class RecentRecord {
+  public:
+    void add(T item) {
+        if (items_.size() < Capacity) {
+            items_.push_back(std::move(item));
+        } else {
+            items_[oldest_] = std::move(item);
+            oldest_ = (oldest_ + 1) % Capacity;
+        }
+        ++total_;
+    }
+    /// The kept items, oldest first.
+    [[nodiscard]] std::vector<T> items() const {
+        std::vector<T> out(items_.begin() + static_cast<std::ptrdiff_t>(oldest_), items_.end());
+        out.insert(out.end(), items_.begin(),
+                   items_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+        return out;
+    }
+    [[nodiscard]] std::uint64_t total() const { return total_; }
+    static constexpr std::size_t capacity() { return Capacity; }
+
+  private:
+    std::vector<T> items_;
+    std::size_t oldest_ = 0;  // where the oldest item lies once the record is full
+    std::uint64_t total_ = 0;
+};
 
 class RecordingAudio final : public AudioService {
   public:
@@ -20,13 +54,16 @@ class RecordingAudio final : public AudioService {
     void playMusic(const std::string& clip) override;
     void stopMusic() override;
     void playOneShot(const std::string& clip) override;
-    [[nodiscard]] const std::vector<std::string>& played() const { return played_; }
+    /// The clips played last, oldest first (at most `RecentRecord`'s capacity).
+    [[nodiscard]] std::vector<std::string> played() const { return played_.items(); }
+    /// Every clip played since the start.
+    [[nodiscard]] std::uint64_t playedCount() const { return played_.total(); }
     [[nodiscard]] const std::string& music() const { return music_; }
 
   private:
     float volume_ = 1;
     std::string music_;
-    std::vector<std::string> played_;
+    RecentRecord<std::string> played_;
 };
 
 class RecordingVibration final : public VibrationService {
@@ -58,10 +95,11 @@ class RecordingNative final : public NativeSide {
         std::vector<std::string> args;
     };
     void call(const std::string& method, const std::vector<std::string>& args) override;
-    [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
+    /// The calls made last, oldest first (at most `RecentRecord`'s capacity).
+    [[nodiscard]] std::vector<Call> calls() const { return calls_.items(); }
 
   private:
-    std::vector<Call> calls_;
+    RecentRecord<Call> calls_;
 };
 
 class RecordingLinks final : public LinkOpener {

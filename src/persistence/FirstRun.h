@@ -4,6 +4,6 @@
 
 #include "engine/Services.h"
 
-/// Writes the first-run values ("ISSET" 1, "Sound" 1, "Vib" 1, "Gamespeed" 2) when the
-/// store has not had them yet; true when it wrote them.
+/// Writes the first-run values ("ISSET" 1, "Sound" 1, "Vib" 1, "Gamespeed" 2), each only
+/// when the store holds no value under its key; true when it wrote any.
 bool applyFirstRunPreferences(engine::PreferenceStore& prefs);

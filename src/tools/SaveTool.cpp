@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,6 +15,7 @@
 #include "persistence/DataEntry.h"
 #include "persistence/SaveFile.h"
 #include "tools/RecordJson.h"
+#include "tools/ToolInput.h"
 
 namespace tools {
 namespace {
@@ -135,9 +135,10 @@ int check(const std::string& file) {
 }
 
 int write(const std::string& file) {
-    const std::string input((std::istreambuf_iterator<char>(std::cin)),
-                            std::istreambuf_iterator<char>());
-    const Json document = Json::parse(input, nullptr, false);
+    const InputRead input = readInput("-", "the records");
+    if (!input.ok())
+        return error(input.error, input.status);
+    const Json document = Json::parse(input.text, nullptr, false);
     if (document.is_discarded())
         return error("standard input is not a JSON document", BadInput);
     if (!document.is_array())

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -30,6 +28,7 @@
 #include "persistence/FileManager.h"
 #include "presentation/PopUpManager.h"
 #include "tools/RecordJson.h"
+#include "tools/ToolInput.h"
 
 namespace tools {
 namespace {
@@ -322,13 +321,11 @@ Scenario readScenario(const Json& doc) {
     return s;
 }
 
-std::string readInput(const std::string& file) {
-    if (file == "-")
-        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw RunError{Failed, "cannot read the scenario '" + file + "'"};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::string readDocument(const std::string& file) {
+    InputRead read = readInput(file, "the scenario");
+    if (!read.ok())
+        throw RunError{read.status, read.error};
+    return std::move(read.text);
 }
 
 // --- the output --------------------------------------------------------------------------
@@ -824,7 +821,7 @@ int runScenarioTool(const std::vector<std::string>& args) {
         return BadInput;
     }
     try {
-        const std::string text = readInput(args[0]);
+        const std::string text = readDocument(args[0]);
         Json doc;
         try {
             doc = Json::parse(text);

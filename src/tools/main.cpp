@@ -1,5 +1,7 @@
 // gostop-tool: the headless tools (the deal, save files, scripted hands, simulation).
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,27 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 success, 1 failure of the task, 2 bad usage.\n";
 
+int runCommand(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "deal")
+        return tools::runDealTool(args);
+    if (command == "save")
+        return tools::runSaveTool(args);
+    if (command == "scenario")
+        return tools::runScenarioTool(args);
+    if (command == "sim")
+        return tools::runSimTool(args);
+    std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
+    return 2;
+}
+
+/// The error line of a failure that a tool let through; always exit status 1.
+int failed(const std::string& command, std::string why) {
+    std::replace(why.begin(), why.end(), '\n', ' ');
+    std::replace(why.begin(), why.end(), '\r', ' ');
+    std::fprintf(stderr, "error: %s failed: %s\n", command.c_str(), why.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,14 +61,13 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (command == "deal")
-        return tools::runDealTool(args);
-    if (command == "save")
-        return tools::runSaveTool(args);
-    if (command == "scenario")
-        return tools::runScenarioTool(args);
-    if (command == "sim")
-        return tools::runSimTool(args);
-    std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
-    return 2;
+    // Each tool reports its own failures; this is the last guard, so that nothing a tool
+    // missed ends the process with an abort instead of an error line.
+    try {
+        return runCommand(command, args);
+    } catch (const std::exception& e) {
+        return failed(command, e.what());
+    } catch (...) {
+        return failed(command, "an unknown exception");
+    }
 }

@@ -15,7 +15,7 @@ Card card(const char* name) {
     return c.value_or(Card{});
 }
 
-FloorGrid gridWith(std::initializer_list<const char*> dealt) {
+FloorGrid gridWith(const std::vector<const char*>& dealt) {
     FloorGrid grid;
     for (const char* name : dealt) {
         grid.addfloorCard(card(name));
@@ -129,7 +129,8 @@ TEST(FloorGrid, RemovingTheFootOfAStackMovesTheRestDownIntact) {
 
 TEST(FloorGrid, RemovingAboveTheFootMovesNothing) {
     struct Case {
-        std::initializer_list<const char*> dealt;
+        // A list of its own: an initializer_list member would outlive the array it views.
+        std::vector<const char*> dealt;
         const char* taken;
         Names left;
     };

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/FilePreferenceStore.h"
 
@@ -37,6 +43,68 @@ TEST(PreferenceStore, DamagedLinesAreSkippedAndTheRestIsKept) {
     EXPECT_EQ(prefs.getInt("Sound"), 1);
     EXPECT_EQ(prefs.getInt("Gamespeed"), 2);
     EXPECT_FALSE(prefs.hasKey("Vib"));
+}
+
+TEST(PreferenceStore, APartlyDamagedFileKeepsEveryLineThatReads) {
+    using Values = std::map<std::string, int>;
+    const std::string settings = "Gamespeed=1\nISSET=1\nSound=0\nVib=0\n";
+    const Values all{{"Gamespeed", 1}, {"ISSET", 1}, {"Sound", 0}, {"Vib", 0}};
+    struct Case {
+        const char* name;
+        std::string text;
+        Values read;
+    };
+    const std::vector<Case> cases = {
+        {"Windows line ends", "Gamespeed=1\r\nISSET=1\r\nSound=0\r\nVib=0\r\n", all},
+        {"blanks around", " Gamespeed = 1\nISSET=1 \n\tSound=0\nVib=0", all},
+        {"one damaged byte in a key",
+         "Gamespeed=1\nIS\xff" "ET=1\nSound=0\nVib=0\n",
+         {{"Gamespeed", 1}, {"Sound", 0}, {"Vib", 0}}},
+        {"a control byte in a key",
+         "Gamespeed=1\nIS\x01"
+         "ET=1\nSound=0\nVib=0\n",
+         {{"Gamespeed", 1}, {"Sound", 0}, {"Vib", 0}}},
+        {"a damaged value",
+         "Gamespeed=1\nISSET=1\nSound=\xff\nVib=0\n",
+         {{"Gamespeed", 1}, {"ISSET", 1}, {"Vib", 0}}},
+        {"junk after the settings", settings + std::string(100 * 1024, 'x') + "\n", all},
+        {"many junk lines after the settings",
+         [&] {
+             std::string text = settings;
+             for (int i = 0; i < 20000; ++i)
+                 text += "\x01\x02garbage\n";
+             return text;
+         }(),
+         all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = freshFolder("partly-damaged") / "preferences.txt";
+        std::ofstream(file, std::ios::binary) << c.text;
+        engine::FilePreferenceStore prefs(file);
+        Values read;
+        for (const char* key : {"Gamespeed", "ISSET", "Sound", "Vib"}) {
+            if (prefs.hasKey(key))
+                read[key] = prefs.getInt(key);
+        }
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+TEST(PreferenceStore, AWriteStoppedHalfwayLeavesNothingAtTheNextStart) {
+    const auto dir = freshFolder("stopped-write");
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const auto leftover = dir / (".preferences.txt.tmp-" + std::to_string(gone) + "-0");
+    std::ofstream(dir / "preferences.txt") << "Sound=0\n";
+    std::ofstream(leftover) << "Sound=1\nVi";
+
+    engine::FilePreferenceStore prefs(dir / "preferences.txt");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(prefs.getInt("Sound"), 0);
 }
 
 }  // namespace

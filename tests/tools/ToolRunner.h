@@ -11,11 +11,9 @@ struct ToolRun {
     std::string out;
 };
 
-/// Runs `gostop-tool ARGS` through the shell (ARGS are trusted test text); standard
-/// error goes to `2>` when the arguments ask for it.
-inline ToolRun runTool(const std::string& args) {
+/// Runs a shell command line (trusted test text) and keeps its standard output.
+inline ToolRun runShell(const std::string& command) {
     ToolRun run;
-    const std::string command = std::string(GOSTOP_TOOL) + " " + args;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -26,4 +24,10 @@ inline ToolRun runTool(const std::string& args) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+/// Runs `gostop-tool ARGS` through the shell (ARGS are trusted test text); standard
+/// error goes to `2>` when the arguments ask for it.
+inline ToolRun runTool(const std::string& args) {
+    return runShell(std::string(GOSTOP_TOOL) + " " + args);
 }
