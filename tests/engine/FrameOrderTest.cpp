@@ -78,12 +78,13 @@ class MovingTable : public engine::Behaviour {
     }
 };
 
+/// Counts answers in a counter that outlives it: answering destroys the question.
 class Answer : public engine::Behaviour {
   public:
-    int answers = 0;
+    int* answers = nullptr;
     void awake() override {
         registerHandler("Recv_Answer", [this](const std::string&) {
-            ++answers;
+            ++*answers;
             world().destroy(gameObject());
         });
     }
@@ -104,7 +105,8 @@ TEST(FrameOrder, APausingQuestionHoldsTheWorldStillUntilItIsAnswered) {
 
     auto& question = hw.world().createObject("question");
     question.setModality(engine::Modality::Pausing);
-    auto& answer = question.addComponent<Answer>();
+    int answers = 0;
+    question.addComponent<Answer>().answers = &answers;
     auto& yes = hw.world().createObject("Btn_answer");
     yes.setParent(&question);
     yes.setSprite("button");
@@ -118,7 +120,7 @@ TEST(FrameOrder, APausingQuestionHoldsTheWorldStillUntilItIsAnswered) {
     EXPECT_EQ(table.updates, updates);
 
     ASSERT_TRUE(hw.press("Btn_answer"));  // its buttons still act
-    EXPECT_EQ(answer.answers, 1);
+    EXPECT_EQ(answers, 1);
     EXPECT_FALSE(hw.world().paused());
     // The table goes on where it stood: the second's wait has 0.4 s still to run.
     hw.runFor(0.3);

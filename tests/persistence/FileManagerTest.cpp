@@ -315,6 +315,11 @@ TEST_F(FileManagerRun, AGoodSaveDeniedToThePlayerIsLeftAloneAndNotSavedOver) {
 }
 
 TEST_F(FileManagerRun, WithEveryFileHandleInUseTheSaveIsReadOnceOneIsFree) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' runtime needs free file handles of its own (it checks memory through
+    // a pipe) and reports false errors once every handle is taken.
+    GTEST_SKIP() << "not meaningful under the sanitizers";
+#endif
     ASSERT_TRUE(persistence::writeSaveFile(saveFile(), {realProgress()}).ok());
     const std::string saved = contents(saveFile());
     const int status = inChild([this] {
