@@ -23,12 +23,15 @@ struct InputState {
     Vec2 pointerDownScreen;    // where it last went down
     bool backHeld = false;
     bool backPressed = false;  // went down during the frame
+
+    friend bool operator==(const InputState&, const InputState&) = default;
 };
 
 /// Events gathered between frames; `snapshot` takes them into the frame's state.
 class InputQueue {
   public:
     void push(InputEvent e) { pending_.push_back(e); }
+    [[nodiscard]] bool empty() const { return pending_.empty(); }
     /// Folds the pending events into a new state. A press and release within one frame
     /// still count as a press.
     InputState snapshot(const InputState& previous, bool& quitRequested);

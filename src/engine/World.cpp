@@ -59,6 +59,7 @@ GameObject& World::createObject(const std::string& name) {
     GameObject& object = *objects_.back();
     byId_[id] = &object;
     byName_.emplace(name, &object);
+    noteChange();
     return object;
 }
 
@@ -113,6 +114,7 @@ GameObject& World::cloneInto(const GameObject& original, GameObject* parent, boo
 }
 
 void World::markSubtree(GameObject& object, bool atOnce) {
+    noteChange();
     object.destroyPending_ = true;
     if (atOnce)
         object.destroyedAtOnce_ = true;
@@ -192,6 +194,7 @@ std::vector<GameObject*> World::objects() const {
 
 bool World::sendMessage(const std::string& objectName, const std::string& handler,
                         const std::string& argument) {
+    activity_ = true;
     GameObject* target = find(objectName);
     if (target == nullptr) {
         logLine("no object '" + objectName + "' to take the message '" + handler + "'");
@@ -228,6 +231,7 @@ bool World::isGone(const Behaviour* b) const {
 
 void World::loadScene(const std::string& name) {
     pendingScene_ = name;
+    activity_ = true;
 }
 
 void World::loadSceneNow(const std::string& name) {
@@ -276,9 +280,16 @@ void World::wakeAwaiting() {
 void World::step(Seconds dt) {
     time_ += dt;
     ++frame_;
+    activity_ = false;
+    revisionAtStep_ = revision_;
+    if (requestedFrame_ && time_ + TimeEpsilon >= *requestedFrame_)
+        requestedFrame_.reset();
     routines_.beginFrame(time_, frame_);
     // 1. input
+    const InputState previous = input_;
     input_ = inputQueue_.snapshot(input_, quitRequested_);
+    if (!(input_ == previous))
+        activity_ = true;
     deliverButtonPress();
     // 2. start, 3. update
     startNewComponents();
@@ -286,8 +297,10 @@ void World::step(Seconds dt) {
     // 4. timed routines
     routines_.resumeDue();
     // 5. tweens, then timers
-    tweens_.advance(*this, time_);
-    timers_.fireDue(time_);
+    if (tweens_.advance(*this, time_))
+        activity_ = true;
+    if (timers_.fireDue(time_))
+        activity_ = true;
     // 6. destruction and scene loads
     flushDestroyed();
     if (pendingScene_) {
@@ -295,6 +308,27 @@ void World::step(Seconds dt) {
         pendingScene_.reset();
         loadSceneNow(next);
     }
+    if (routines_.takeActivity())
+        activity_ = true;
+}
+
+std::optional<Seconds> World::nextWakeTime() const {
+    const bool busy = activity_ || revision_ != revisionAtStep_ || !inputQueue_.empty() ||
+                      pendingScene_.has_value() || quitRequested_;
+    if (busy)
+        return time_;
+    std::optional<Seconds> earliest = requestedFrame_;
+    for (const std::optional<Seconds>& due :
+         {routines_.nextDeadline(), tweens_.nextDue(time_), timers_.nextDue()}) {
+        if (due && (!earliest || *due < *earliest))
+            earliest = due;
+    }
+    return earliest;
+}
+
+void World::requestFrameAt(Seconds time) {
+    if (!requestedFrame_ || time < *requestedFrame_)
+        requestedFrame_ = time;
 }
 
 void World::deliverButtonPress() {
@@ -315,6 +349,7 @@ void World::startNewComponents() {
             continue;
         if (!b->object_->activeInHierarchy() || !b->enabled_)
             continue;
+        activity_ = true;
         b->started_ = true;
         b->start();
     }
@@ -377,8 +412,13 @@ TweenId World::scaleTo(GameObject& object, TweenSpec spec, const Behaviour* owne
 // --- camera and hits -----------------------------------------------------------------
 
 void World::setScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == screenWidth_ && height == screenHeight_)
+        return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    noteChange();
 }
 
 GameObject* World::mainCamera() const {

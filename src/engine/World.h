@@ -11,6 +11,12 @@
 //      load happens;
 //   7. the backend draws (outside `step`).
 // The clock advances at the start of the frame, so every step of a frame sees its time.
+//
+// A window need not run frames while nothing happens: `nextWakeTime` says when the world
+// next has something to do (a routine's wait, a tween, a timer, a component's asked-for
+// frame), and `sceneRevision` changes whenever anything drawn may have changed. A frame
+// after a busy one always runs; a frame in which only polling routines came back to
+// their waits (see `nextFrame`) leaves the world idle until input or the next due time.
 #pragma once
 
 #include <functional>
@@ -114,6 +120,18 @@ class World {
     [[nodiscard]] Seconds time() const { return time_; }
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
 
+    // --- when the next frame is needed ---
+    /// The game time at which the world next needs a frame: `time()` (at once) after a
+    /// busy frame, with input waiting or a scene load asked for; else the earliest
+    /// routine deadline, timer, tween or asked-for frame; none when only input (or a
+    /// message from outside) can change anything.
+    [[nodiscard]] std::optional<Seconds> nextWakeTime() const;
+    /// A component whose `update` waits for a time asks for a frame at that time.
+    void requestFrameAt(Seconds time);
+    /// Counts the changes of the scene's objects (transform, picture, text, switches,
+    /// parents, objects made or gone) and of the screen: equal counts, the same picture.
+    [[nodiscard]] std::uint64_t sceneRevision() const { return revision_; }
+
     // --- routines, tweens, timers ---
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
     [[nodiscard]] TweenSystem& tweens() { return tweens_; }
@@ -157,6 +175,7 @@ class World {
     friend class GameObject;
     friend class Behaviour;
     void registerComponent(Behaviour* component);
+    void noteChange() { ++revision_; }
     void renameObject(GameObject& object, const std::string& oldName);
     void unindexName(const GameObject& object, const std::string& name);
     void unregisterComponent(Behaviour* component);
@@ -191,6 +210,10 @@ class World {
     std::optional<std::string> pendingScene_;
     Seconds time_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t revisionAtStep_ = 0;  // the revision as the last frame began
+    bool activity_ = false;             // something happened since the last frame began
+    std::optional<Seconds> requestedFrame_;
     RoutineScheduler routines_;
     TweenSystem tweens_;
     TimerSystem timers_;

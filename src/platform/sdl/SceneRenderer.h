@@ -36,6 +36,10 @@ class SceneRenderer {
     /// Draws one frame of the world into the renderer (not presented). `shakePx` moves
     /// the picture inside its viewport.
     void draw(const engine::World& world, engine::Vec2 shakePx = {});
+    /// The game time at which the picture last drawn changes by itself, with the world
+    /// as it was: the next frame of an animation, at once while a card turns over or a
+    /// stand-in waits for its picture; none when it stays still.
+    [[nodiscard]] std::optional<double> nextChangeAt() const { return nextChangeAt_; }
 
     [[nodiscard]] SpriteCache& sprites() { return sprites_; }
     [[nodiscard]] TextCache& texts() { return texts_; }
@@ -58,7 +62,7 @@ class SceneRenderer {
     };
 
     [[nodiscard]] Item place(const engine::World& world, const engine::GameObject& object,
-                             engine::Vec2 shakePx) const;
+                             engine::Vec2 shakePx);
     void clearScreen(engine::Color clear, bool viewportCovered, int outW, int outH);
     /// Where a picture goes when it is copied one texel to a pixel (not turned, mirrored,
     /// squashed, nor a stand-in of another size); none otherwise.
@@ -68,6 +72,8 @@ class SceneRenderer {
     [[nodiscard]] bool coversViewport(const Item& item);
     void drawSprite(const Item& item);
     void drawText(const Item& item);
+    /// Notes a game time at which the picture changes by itself.
+    void changesAt(double time);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
@@ -75,6 +81,7 @@ class SceneRenderer {
     TextCache texts_;
     SDL_Rect viewport_{};
     float pixelsPerUnit_ = 1;
+    std::optional<double> nextChangeAt_;
     std::vector<Item> items_;
     std::vector<SpriteCache::Box> boxes_;
 };

@@ -128,8 +128,11 @@ std::optional<SpriteCache::Picture> SpriteCache::get(const std::string& key, int
     wantedThisFrame_.insert(box);
     if (auto it = pictures_.find(box); it != pictures_.end())
         return picture(it->second);
-    if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box)))
-        return picture(*standIn);
+    if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box))) {
+        Picture shown = picture(*standIn);
+        shown.standIn = true;
+        return shown;
+    }
 
     // Not prepared (nor ever seen): make it now, on this thread.
     const Source* src = source(key);

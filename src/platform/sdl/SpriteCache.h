@@ -44,6 +44,8 @@ class SpriteCache {
         /// Software renderer only: a large picture's copy in the target's layout, whose
         /// solid part is copied straight when nothing else of it shows.
         SDL_Surface* solidCopy = nullptr;
+        /// Another size of the picture, standing in while its own is rasterised.
+        bool standIn = false;
     };
 
     /// A box a frame will fill with a picture: the key and its size in pixels.
