@@ -21,11 +21,11 @@ constexpr int BandPixels = 40000;
 // A picture whose solid part is at least this many pixels keeps a copy for straight
 // copies (a table design, a popup's panel).
 constexpr int SolidCopyPixels = 65536;
-// Every so many frames, pictures not drawn lately go: a size that another size of the
-// same picture has replaced after `StaleSizeFrames`, any picture after `UnusedFrames`.
-constexpr std::uint64_t SweepFrames = 30;
-constexpr std::uint64_t StaleSizeFrames = 30;
-constexpr std::uint64_t UnusedFrames = 1800;
+// The memory of the pictures kept, textures and surfaces together: room for every card at
+// each of the handful of sizes a hand shows it at (in the hand, on the floor, captured,
+// lifted large) with the tables and popups, about 60 MB with the software renderer.
+// Beyond it, the pictures drawn longest ago go.
+constexpr std::size_t BudgetBytes = std::size_t{64} << 20;
 
 /// The box a picture is made for: huge boxes (a card zoomed far past the screen) keep
 /// their shape at a sane size.
@@ -149,19 +149,25 @@ void SpriteCache::endFrame() {
     wantedLastFrame_ = std::move(wantedThisFrame_);
     wantedThisFrame_.clear();
     ++frame_;
-    if (frame_ % SweepFrames != 0)
-        return;
-    std::map<std::string, std::uint64_t> newest;
-    for (const auto& [box, e] : pictures_) {
-        auto& n = newest[std::get<0>(box)];
-        n = std::max(n, e.lastUsedFrame);
+    if (bytes_ > BudgetBytes)
+        releaseLeastRecent();
+}
+
+void SpriteCache::releaseLeastRecent() {
+    // A card goes back and forth between the same few sizes, hand after hand: a size is
+    // kept until the budget is spent, not dropped when another size of it is drawn.
+    std::vector<std::pair<std::uint64_t, Box>> byAge;
+    byAge.reserve(pictures_.size());
+    for (const auto& [box, e] : pictures_)
+        byAge.emplace_back(e.lastUsedFrame, box);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [lastUsed, box] : byAge) {
+        if (bytes_ <= BudgetBytes || lastUsed + 1 >= frame_)
+            break;  // what the last frame drew stays
+        auto it = pictures_.find(box);
+        bytes_ -= it->second.bytes;
+        pictures_.erase(it);
     }
-    std::erase_if(pictures_, [&](const auto& item) {
-        const auto& [box, e] = item;
-        const std::uint64_t idle = frame_ - e.lastUsedFrame;
-        const bool superseded = newest[std::get<0>(box)] > e.lastUsedFrame;
-        return idle > UnusedFrames || (superseded && idle > StaleSizeFrames);
-    });
 }
 
 void SpriteCache::clear() {
@@ -175,6 +181,7 @@ void SpriteCache::clear() {
         done_.clear();
     }
     pictures_.clear();
+    bytes_ = 0;
     wantedLastFrame_.clear();
     wantedThisFrame_.clear();
 }
@@ -412,7 +419,13 @@ void SpriteCache::adopt(Raster raster) {
             SDL_SetSurfaceRLE(e.surface.get(), 1);
         }
     }
-    pictures_[raster.box] = std::move(e);
+    // What it holds: the texture, and with the software renderer its surfaces.
+    const auto pixels = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
+    e.bytes = 4 * pixels * (1 + (e.surface ? 1 : 0) + (e.solidCopy ? 1 : 0));
+    Entry& kept = pictures_[raster.box];
+    bytes_ += e.bytes;
+    bytes_ -= kept.bytes;
+    kept = std::move(e);
     ++rasterised_;
 }
 

@@ -72,13 +72,15 @@ class SpriteCache {
     /// cannot be read or drawn (logged once per key).
     [[nodiscard]] std::optional<Picture> get(const std::string& key, int width, int height);
 
-    /// Ends a frame: sizes nobody drew lately are released.
+    /// Ends a frame: over the memory budget, the pictures drawn longest ago are released.
     void endFrame();
     /// Drops every picture (the renderer goes, or the manifest changed).
     void clear();
 
     [[nodiscard]] std::uint64_t rasterisedCount() const { return rasterised_; }
     [[nodiscard]] std::size_t pictureCount() const { return pictures_.size(); }
+    /// The memory the kept pictures take, textures and surfaces.
+    [[nodiscard]] std::size_t pictureBytes() const { return bytes_; }
 
   private:
     struct Entry {
@@ -90,6 +92,7 @@ class SpriteCache {
         int height = 0;
         bool opaque = false;
         std::uint64_t lastUsedFrame = 0;
+        std::size_t bytes = 0;  // of its texture and surfaces
     };
     struct Source {
         std::shared_ptr<const std::string> svg;
@@ -132,6 +135,7 @@ class SpriteCache {
     /// those boxes is still being rasterised.
     void collect(const std::set<Box>* waitFor = nullptr);
     void adopt(Raster raster);
+    void releaseLeastRecent();
     const Source* source(const std::string& key);
     Entry* nearestSize(const std::string& key, int width, int height);
     [[nodiscard]] bool hasAnySize(const std::string& key) const;
@@ -146,6 +150,7 @@ class SpriteCache {
     std::set<Box> wantedThisFrame_;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterised_ = 0;
+    std::size_t bytes_ = 0;
 
     // The workers and what they share, under `mutex_`.
     std::mutex mutex_;
