@@ -66,10 +66,9 @@ bool DesktopPlatform::open(const PlatformSettings& settings, std::string& error)
     }
 
     audio_ = std::make_unique<SdlAudio>(settings.assetDir / "sound");
-    if (settings.audio) {
-        // Without a device the game plays silent; `open` has said so.
-        static_cast<void>(audio_->open());
-    }
+    // Without a device the game plays silent, and says so once the opening has failed.
+    if (settings.audio)
+        audio_->openInBackground();
     return true;
 }
 
@@ -89,6 +88,8 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
 
 void DesktopPlatform::pumpEvents(engine::World& world) {
     const PumpResult pumped = window_.pumpEvents(world);
+    if (audio_)
+        audio_->settle();
     if (pumped.exposed || pumped.texturesLost || pumped.surfaceChanged)
         drawn_ = false;
     if (!scene_)

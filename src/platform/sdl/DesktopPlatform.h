@@ -42,9 +42,9 @@ class DesktopPlatform {
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
     ~DesktopPlatform();
 
-    /// Starts SDL, opens the window, finds the Hangul font and opens the audio device.
-    /// False with a one-line reason when there is no display; a missing font or audio
-    /// device is logged and the game goes on without it.
+    /// Starts SDL, opens the window, finds the Hangul font and starts opening the audio
+    /// device (in the background). False with a one-line reason when there is no
+    /// display; a missing font or audio device is logged and the game goes on without it.
     [[nodiscard]] bool open(const PlatformSettings& settings, std::string& error);
 
     /// The services of a world on this desktop. `prefs` and `clock` are not owned and
