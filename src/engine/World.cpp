@@ -493,18 +493,33 @@ std::optional<RayHit> World::raycast(Vec2 screen) const {
 
 std::vector<const GameObject*> World::drawList() const {
     std::vector<const GameObject*> list;
-    for (const auto& o : objects_) {
-        if (!o->renderer_ || !o->activeInHierarchy())
-            continue;
-        if (!o->sprite_ && !o->text_)
-            continue;
-        list.push_back(o.get());
-    }
-    // Back to front; of equal depth, in creation order.
-    std::stable_sort(list.begin(), list.end(), [](const GameObject* a, const GameObject* b) {
-        return a->worldPosition().z > b->worldPosition().z;
-    });
+    drawList(list);
     return list;
+}
+
+void World::drawList(std::vector<const GameObject*>& list) const {
+    drawOrder_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const GameObject& o = *objects_[i];
+        if (!o.renderer_ || !o.activeInHierarchy())
+            continue;
+        if (!o.sprite_ && !o.text_)
+            continue;
+        drawOrder_.push_back(DrawOrder{o.worldPosition().z, i, &o});
+    }
+    // Back to front; of equal depth, in creation order. Each depth is worked out once,
+    // and with the creation order as the tie-break a plain sort (which needs no buffer)
+    // gives the stable order.
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        if (a.z > b.z)
+            return true;
+        if (b.z > a.z)
+            return false;
+        return a.created < b.created;
+    });
+    list.clear();
+    for (const DrawOrder& d : drawOrder_)
+        list.push_back(d.object);
 }
 
 // --- the run -------------------------------------------------------------------------

@@ -159,6 +159,8 @@ class World {
     [[nodiscard]] std::optional<RayHit> raycast(Vec2 screen) const;
     /// Every object to draw, back to front.
     [[nodiscard]] std::vector<const GameObject*> drawList() const;
+    /// The same into a list kept by the caller, so that drawing a frame allocates nothing.
+    void drawList(std::vector<const GameObject*>& list) const;
 
     // --- services and the run ---
     [[nodiscard]] Services& services() { return services_; }
@@ -214,6 +216,12 @@ class World {
     std::uint64_t revisionAtStep_ = 0;  // the revision as the last frame began
     bool activity_ = false;             // something happened since the last frame began
     std::optional<Seconds> requestedFrame_;
+    struct DrawOrder {
+        float z;
+        std::size_t created;
+        const GameObject* object;
+    };
+    mutable std::vector<DrawOrder> drawOrder_;  // kept between frames by `drawList`
     RoutineScheduler routines_;
     TweenSystem tweens_;
     TimerSystem timers_;

@@ -63,14 +63,15 @@ std::optional<double> nextAnimationChange(const engine::SpriteAnimation& a, engi
     return a.startedAt + static_cast<double>(step + 1) / a.framesPerSecond;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+/// The text's lines into a list kept between frames.
+void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
+    lines.clear();
     std::size_t from = 0;
     for (;;) {
         const auto nl = text.find('\n', from);
         lines.push_back(text.substr(from, nl == std::string_view::npos ? nl : nl - from));
         if (nl == std::string_view::npos)
-            return lines;
+            return;
         from = nl + 1;
     }
 }
@@ -184,7 +185,8 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     items_.clear();
     boxes_.clear();
     if (viewport_.w > 0 && viewport_.h > 0) {
-        for (const engine::GameObject* object : world.drawList()) {
+        world.drawList(drawList_);
+        for (const engine::GameObject* object : drawList_) {
             items_.push_back(place(world, *object, shakePx));
             const Item& item = items_.back();
             if (item.spriteKey != nullptr)
@@ -360,7 +362,8 @@ void SceneRenderer::drawText(const Item& item) {
     // A text squeezed or stretched sideways keeps its font and scales its width.
     const float widthScale = (sy > 0 ? std::abs(item.scale.x) / sy : 1) * item.squashX;
 
-    const std::vector<std::string_view> lines = splitLines(mesh.text);
+    std::vector<std::string_view>& lines = lines_;
+    splitLines(mesh.text, lines);
     const int skip = texts_.lineSkip(linePx, mesh.bold);
     const float blockHeight =
         static_cast<float>(skip * static_cast<int>(lines.size() - 1) + linePx) * item.stretchY;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -82,8 +83,11 @@ class SceneRenderer {
     SDL_Rect viewport_{};
     float pixelsPerUnit_ = 1;
     std::optional<double> nextChangeAt_;
+    // Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<const engine::GameObject*> drawList_;
     std::vector<Item> items_;
-    std::vector<SpriteCache::Box> boxes_;
+    std::vector<SpriteCache::BoxView> boxes_;
+    std::vector<std::string_view> lines_;
 };
 
 }  // namespace platform

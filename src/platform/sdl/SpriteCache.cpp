@@ -29,13 +29,13 @@ constexpr std::size_t BudgetBytes = std::size_t{64} << 20;
 
 /// The box a picture is made for: huge boxes (a card zoomed far past the screen) keep
 /// their shape at a sane size.
-SpriteCache::Box saneBox(const std::string& key, int width, int height) {
+SpriteCache::BoxView saneBox(std::string_view key, int width, int height) {
     if (width > MaxSide || height > MaxSide) {
         const double k = static_cast<double>(MaxSide) / std::max(width, height);
         width = std::max(1, static_cast<int>(width * k));
         height = std::max(1, static_cast<int>(height * k));
     }
-    return SpriteCache::Box{key, width, height};
+    return SpriteCache::BoxView{key, width, height};
 }
 
 /// The pixel at (x, y) of an ARGB8888 surface is opaque.
@@ -99,21 +99,22 @@ void SpriteCache::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
 
 // --- a frame ---------------------------------------------------------------------------
 
-void SpriteCache::prepare(const std::vector<Box>& boxes) {
+void SpriteCache::prepare(const std::vector<BoxView>& boxes) {
     collect();
-    std::set<Box> waitFor;
-    for (const Box& asked : boxes) {
-        const Box box = saneBox(std::get<0>(asked), std::get<1>(asked), std::get<2>(asked));
+    std::set<Box, BoxOrder> waitFor;
+    for (const BoxView& asked : boxes) {
+        const BoxView box = saneBox(std::get<0>(asked), std::get<1>(asked), std::get<2>(asked));
         if (pictures_.contains(box))
             continue;
-        const std::string& key = std::get<0>(box);
+        const std::string_view key = std::get<0>(box);
+        const Box owned{std::string(key), std::get<1>(box), std::get<2>(box)};
         if (hasAnySize(key)) {
             // A stand-in will do; a size asked for two frames running is worth making.
             if (wantedLastFrame_.contains(box))
-                enqueue(box, false);
+                enqueue(owned, false);
         } else if (source(key) != nullptr) {
-            enqueue(box, true);
-            waitFor.insert(box);
+            enqueue(owned, true);
+            waitFor.insert(owned);
         }
     }
     if (!waitFor.empty())
@@ -124,10 +125,12 @@ std::optional<SpriteCache::Picture> SpriteCache::get(const std::string& key, int
                                                      int height) {
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    const Box box = saneBox(key, width, height);
-    wantedThisFrame_.insert(box);
-    if (auto it = pictures_.find(box); it != pictures_.end())
+    const BoxView view = saneBox(key, width, height);
+    if (auto it = pictures_.find(view); it != pictures_.end())
         return picture(it->second);
+    // Only a size not made yet needs remembering (see `prepare`).
+    const Box box{key, std::get<1>(view), std::get<2>(view)};
+    wantedThisFrame_.insert(box);
     if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box))) {
         Picture shown = picture(*standIn);
         shown.standIn = true;
@@ -362,7 +365,7 @@ void SpriteCache::enqueue(const Box& box, bool urgent) {
     work_.notify_all();
 }
 
-void SpriteCache::collect(const std::set<Box>* waitFor) {
+void SpriteCache::collect(const std::set<Box, BoxOrder>* waitFor) {
     std::vector<Raster> ready;
     {
         std::unique_lock lock(mutex_);
@@ -431,9 +434,10 @@ void SpriteCache::adopt(Raster raster) {
 
 // --- lookups ---------------------------------------------------------------------------
 
-const SpriteCache::Source* SpriteCache::source(const std::string& key) {
-    if (auto it = sources_.find(key); it != sources_.end())
+const SpriteCache::Source* SpriteCache::source(std::string_view keyView) {
+    if (auto it = sources_.find(keyView); it != sources_.end())
         return it->second.failed ? nullptr : &it->second;
+    const std::string key(keyView);
     Source& s = sources_[key];
     const engine::ArtEntry* entry = manifest_ != nullptr ? manifest_->find(key) : nullptr;
     if (entry == nullptr) {
@@ -455,15 +459,15 @@ const SpriteCache::Source* SpriteCache::source(const std::string& key) {
     return &s;
 }
 
-bool SpriteCache::hasAnySize(const std::string& key) const {
-    auto it = pictures_.lower_bound(Box{key, 0, 0});
+bool SpriteCache::hasAnySize(std::string_view key) const {
+    auto it = pictures_.lower_bound(BoxView{key, 0, 0});
     return it != pictures_.end() && std::get<0>(it->first) == key;
 }
 
-SpriteCache::Entry* SpriteCache::nearestSize(const std::string& key, int width, int height) {
+SpriteCache::Entry* SpriteCache::nearestSize(std::string_view key, int width, int height) {
     Entry* best = nullptr;
     double bestOff = 0;
-    for (auto it = pictures_.lower_bound(Box{key, 0, 0});
+    for (auto it = pictures_.lower_bound(BoxView{key, 0, 0});
          it != pictures_.end() && std::get<0>(it->first) == key; ++it) {
         // How far the size is off, the same for too big and too small.
         const double off = std::abs(std::log(static_cast<double>(it->second.width) / width)) +
