@@ -39,20 +39,6 @@ Transform& GameObject::transform() {
     return transform_;
 }
 
-void GameObject::setPosition(Vec3 p) {
-    if (p == transform_.position)
-        return;
-    transform_.position = p;
-    changed();
-}
-
-void GameObject::setScale(Vec3 s) {
-    if (s == transform_.scale)
-        return;
-    transform_.scale = s;
-    changed();
-}
-
 void GameObject::setActive(bool on) {
     if (on == active_)
         return;

@@ -92,9 +92,19 @@ class GameObject {
     [[nodiscard]] Transform& transform();
     [[nodiscard]] const Transform& transform() const { return transform_; }
     [[nodiscard]] Vec3 position() const { return transform_.position; }
-    void setPosition(Vec3 p);
+    void setPosition(Vec3 p) {
+        if (p != transform_.position) {
+            transform_.position = p;
+            changed();
+        }
+    }
     [[nodiscard]] Vec3 scale() const { return transform_.scale; }
-    void setScale(Vec3 s);
+    void setScale(Vec3 s) {
+        if (s != transform_.scale) {
+            transform_.scale = s;
+            changed();
+        }
+    }
     void setScale(float s) { setScale(Vec3{s, s, s}); }
     [[nodiscard]] Vec3 worldPosition() const;
     [[nodiscard]] Vec3 worldScale() const;
