@@ -1,5 +1,6 @@
 // From a cold start to the first frame on screen: open SDL and the window, find the
-// font, load the content, build the first scene and draw it once.
+// font, load the content, build the first scene and draw it once; without audio, and
+// with the audio device of the machine (which may be missing, or slow to answer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,7 +25,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             platform::DesktopPlatform desktop;
             platform::PlatformSettings settings;
             settings.assetDir = bench::assetDir();
-            settings.audio = false;
+            settings.audio = state.range(0) != 0;
             std::string error;
             if (!desktop.open(settings, error)) {
                 state.SkipWithError(error.c_str());
@@ -53,6 +54,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

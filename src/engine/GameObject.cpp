@@ -20,6 +20,78 @@ GameObject::~GameObject() {
 void GameObject::setName(std::string name) {
     std::string old = std::exchange(name_, std::move(name));
     world_->renameObject(*this, old);
+    changed();
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    tag_ = std::move(tag);
+    changed();
+}
+
+void GameObject::changed() {
+    world_->noteChange();
+}
+
+Transform& GameObject::transform() {
+    changed();
+    return transform_;
+}
+
+void GameObject::setActive(bool on) {
+    if (on == active_)
+        return;
+    active_ = on;
+    changed();
+}
+
+void GameObject::setRendererEnabled(bool on) {
+    if (on == renderer_)
+        return;
+    renderer_ = on;
+    changed();
+}
+
+void GameObject::setColliderEnabled(bool on) {
+    if (on == collider_)
+        return;
+    collider_ = on;
+    changed();
+}
+
+void GameObject::clearSprite() {
+    if (!sprite_)
+        return;
+    sprite_.reset();
+    changed();
+}
+
+void GameObject::setTint(Color tint) {
+    if (!sprite_ || sprite_->tint == tint)
+        return;
+    sprite_->tint = tint;
+    changed();
+}
+
+std::optional<TextMesh>& GameObject::textMesh() {
+    changed();
+    return text_;
+}
+
+std::optional<SpriteAnimation>& GameObject::spriteAnimation() {
+    changed();
+    return animation_;
+}
+
+std::optional<ButtonBinding>& GameObject::button() {
+    changed();
+    return button_;
+}
+
+std::optional<Camera>& GameObject::camera() {
+    changed();
+    return camera_;
 }
 
 Vec3 GameObject::worldPosition() const {
@@ -43,7 +115,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::setRendererEnabledRecursive(bool on) {
-    renderer_ = on;
+    setRendererEnabled(on);
     for (GameObject* child : children_)
         child->setRendererEnabledRecursive(on);
 }
@@ -55,15 +127,22 @@ void GameObject::setSprite(const std::string& key) {
         logLine("no picture '" + key + "' in the art manifest (object '" + name_ +
                 "'); add it to assets/art/manifest.json");
         sprite_ = Sprite{key, Vec2{0, 0}, Color{}};
+        changed();
         return;
     }
+    if (sprite_ && sprite_->key == key && sprite_->size == entry->size)
+        return;
     sprite_ = Sprite{key, entry->size, sprite_ ? sprite_->tint : Color{}};
+    changed();
 }
 
 void GameObject::setText(std::string text) {
+    if (text_ && text_->text == text)
+        return;
     if (!text_)
         text_.emplace();
     text_->text = std::move(text);
+    changed();
 }
 
 void GameObject::setSpriteAnimation(SpriteAnimation a) {
@@ -71,10 +150,12 @@ void GameObject::setSpriteAnimation(SpriteAnimation a) {
     if (!a.frames.empty())
         setSprite(a.frames.front());
     animation_ = std::move(a);
+    changed();
 }
 
 void GameObject::playClip(const std::string& clip) {
     clip_ = ClipPlay{clip, world_->time()};
+    changed();
 }
 
 std::optional<Rect> GameObject::worldRect() const {
@@ -95,6 +176,7 @@ void GameObject::setParent(GameObject* parent) {
     parent_ = parent;
     if (parent_ != nullptr)
         parent_->children_.push_back(this);
+    changed();
 }
 
 GameObject* GameObject::findChild(const std::string& name) const {
@@ -122,6 +204,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
     component->object_ = this;
     Behaviour* raw = component.get();
     components_.push_back(std::move(component));
+    changed();
     world_->registerComponent(raw);
 }
 

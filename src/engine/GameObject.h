@@ -91,28 +91,40 @@ class GameObject {
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name);
     [[nodiscard]] const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     [[nodiscard]] World& world() const { return *world_; }
 
     // --- transform (local to the parent) ---
-    [[nodiscard]] Transform& transform() { return transform_; }
+    // Every change of what an object shows or how it stands tells the world (see
+    // World::sceneRevision); the accessors that hand out a part to change count as one.
+    [[nodiscard]] Transform& transform();
     [[nodiscard]] const Transform& transform() const { return transform_; }
     [[nodiscard]] Vec3 position() const { return transform_.position; }
-    void setPosition(Vec3 p) { transform_.position = p; }
+    void setPosition(Vec3 p) {
+        if (p != transform_.position) {
+            transform_.position = p;
+            changed();
+        }
+    }
     [[nodiscard]] Vec3 scale() const { return transform_.scale; }
-    void setScale(Vec3 s) { transform_.scale = s; }
-    void setScale(float s) { transform_.scale = {s, s, s}; }
+    void setScale(Vec3 s) {
+        if (s != transform_.scale) {
+            transform_.scale = s;
+            changed();
+        }
+    }
+    void setScale(float s) { setScale(Vec3{s, s, s}); }
     [[nodiscard]] Vec3 worldPosition() const;
     [[nodiscard]] Vec3 worldScale() const;
 
     // --- switches ---
     [[nodiscard]] bool activeSelf() const { return active_; }
     [[nodiscard]] bool activeInHierarchy() const;
-    void setActive(bool on) { active_ = on; }
+    void setActive(bool on);
     [[nodiscard]] bool rendererEnabled() const { return renderer_; }
-    void setRendererEnabled(bool on) { renderer_ = on; }
+    void setRendererEnabled(bool on);
     [[nodiscard]] bool colliderEnabled() const { return collider_; }
-    void setColliderEnabled(bool on) { collider_ = on; }
+    void setColliderEnabled(bool on);
     /// Switches the renderer of this object and of all its children.
     void setRendererEnabledRecursive(bool on);
     [[nodiscard]] Modality modality() const { return modality_; }
@@ -122,18 +134,15 @@ class GameObject {
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
     /// Shows the manifest picture `key`; an unknown key is logged and shows nothing.
     void setSprite(const std::string& key);
-    void clearSprite() { sprite_.reset(); }
+    void clearSprite();
     /// Tints the sprite (white leaves it as drawn; alpha fades it).
-    void setTint(Color tint) {
-        if (sprite_)
-            sprite_->tint = tint;
-    }
-    [[nodiscard]] std::optional<TextMesh>& textMesh() { return text_; }
+    void setTint(Color tint);
+    [[nodiscard]] std::optional<TextMesh>& textMesh();
     [[nodiscard]] const std::optional<TextMesh>& textMesh() const { return text_; }
     /// Sets the text of the object's text mesh, creating one when it has none.
     void setText(std::string text);
     [[nodiscard]] std::string text() const { return text_ ? text_->text : std::string(); }
-    [[nodiscard]] std::optional<SpriteAnimation>& spriteAnimation() { return animation_; }
+    [[nodiscard]] std::optional<SpriteAnimation>& spriteAnimation();
     [[nodiscard]] const std::optional<SpriteAnimation>& spriteAnimation() const {
         return animation_;
     }
@@ -141,9 +150,9 @@ class GameObject {
     /// Plays a named clip ("Flip") from now on.
     void playClip(const std::string& clip);
     [[nodiscard]] const std::optional<ClipPlay>& clip() const { return clip_; }
-    [[nodiscard]] std::optional<ButtonBinding>& button() { return button_; }
+    [[nodiscard]] std::optional<ButtonBinding>& button();
     [[nodiscard]] const std::optional<ButtonBinding>& button() const { return button_; }
-    [[nodiscard]] std::optional<Camera>& camera() { return camera_; }
+    [[nodiscard]] std::optional<Camera>& camera();
     [[nodiscard]] const std::optional<Camera>& camera() const { return camera_; }
 
     /// The rectangle the object covers in the world (sprite size times scale, around its
@@ -189,6 +198,8 @@ class GameObject {
   private:
     friend class World;
     void attach(std::unique_ptr<Behaviour> component);
+    /// Tells the world that something of this object changed.
+    void changed();
 
     World* world_;
     ObjectId id_;

@@ -1,5 +1,7 @@
 #include "engine/HeadlessWorld.h"
 
+#include <algorithm>
+
 namespace engine {
 
 HeadlessWorld::HeadlessWorld(Seconds frameStep, PreferenceStore* prefs) : frameStep_(frameStep) {
@@ -35,6 +37,20 @@ bool HeadlessWorld::runUntil(const std::function<bool()>& done, Seconds maxSecon
         if (world_->runTime() + TimeEpsilon >= end)
             return false;
         world_->step(frameStep_);
+    }
+    return true;
+}
+
+bool HeadlessWorld::runAsWindow(const std::function<bool()>& done, Seconds maxSeconds,
+                                int* frames) {
+    const Seconds end = world_->time() + maxSeconds;
+    while (!done()) {
+        const std::optional<Seconds> next = world_->nextWakeTime();
+        if (!next || *next >= end)
+            return false;
+        world_->step(std::max(frameStep_, *next - world_->time()));
+        if (frames != nullptr)
+            ++*frames;
     }
     return true;
 }

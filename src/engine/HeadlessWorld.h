@@ -41,6 +41,11 @@ class HeadlessWorld {
     /// Runs frames until `done` holds (checked before each frame) or frames of
     /// `maxSeconds` have run; returns whether it held.
     bool runUntil(const std::function<bool()>& done, Seconds maxSeconds);
+    /// Runs as a window that sleeps while nothing is due: a frame at once after a busy
+    /// one (one fixed step later), else a frame straight at the world's next wake time.
+    /// Stops when `done` holds (true), when the world waits for input alone or
+    /// `maxSeconds` have passed (false). `frames` counts the frames it ran.
+    bool runAsWindow(const std::function<bool()>& done, Seconds maxSeconds, int* frames = nullptr);
 
     /// Touches the named object: the pointer goes down on its centre for one frame and
     /// up on the next. False when no such object is there to touch.

@@ -24,12 +24,15 @@ struct InputState {
     Vec2 pointerDownScreen;    // where it last went down
     bool backHeld = false;
     bool backPressed = false;  // went down during the frame
+
+    friend bool operator==(const InputState&, const InputState&) = default;
 };
 
 /// Events gathered between frames; `snapshot` takes them into the frame's state.
 class InputQueue {
   public:
     void push(InputEvent e) { pending_.push_back(e); }
+    [[nodiscard]] bool empty() const { return pending_.empty(); }
     /// Folds the pending events into a new state, up to and including the first press
     /// (of the pointer or the back key); what came after it waits for the next frame.
     /// So a tap that went down and up between two frames is a press held for one frame

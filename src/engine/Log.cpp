@@ -1,5 +1,8 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -12,6 +15,27 @@ LogSink& currentSink() {
     return sink;
 }
 
+/// Standard error as the program found it. A library quieted by pointing standard error
+/// away for a moment (an audio device opening on a thread of its own) never swallows a
+/// line of the log written meanwhile.
+std::FILE* standardError() {
+    static std::FILE* const stream = [] {
+        const int fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        std::FILE* own = fd >= 0 ? fdopen(fd, "w") : nullptr;
+        if (own == nullptr) {
+            if (fd >= 0)
+                close(fd);
+            return stderr;
+        }
+        std::setvbuf(own, nullptr, _IOLBF, 0);
+        return own;
+    }();
+    return stream;
+}
+
+// Taken as the program starts, before anything can point standard error away.
+[[maybe_unused]] std::FILE* const startupStandardError = standardError();
+
 }  // namespace
 
 void logLine(std::string_view line) {
@@ -19,7 +43,7 @@ void logLine(std::string_view line) {
         sink(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(standardError(), "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 LogSink setLogSink(LogSink sink) {

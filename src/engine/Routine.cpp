@@ -85,19 +85,20 @@ void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
     task->wait = RoutineWait{RoutineWait::Kind::Seconds,
                              task->scheduler->now() + duration,
                              task->scheduler->frame(),
+                             {},
                              {}};
 }
 
 void WaitNextFrame::await_suspend(Routine::Handle h) const noexcept {
     RoutineTask* task = h.promise().task;
     task->leaf = h;
-    task->wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, task->scheduler->frame(), {}};
+    task->wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, task->scheduler->frame(), {}, site};
 }
 
 void WaitForTask::await_suspend(Routine::Handle h) const noexcept {
     RoutineTask* task = h.promise().task;
     task->leaf = h;
-    task->wait = RoutineWait{RoutineWait::Kind::Task, 0, task->scheduler->frame(), other.task_};
+    task->wait = RoutineWait{RoutineWait::Kind::Task, 0, task->scheduler->frame(), other.task_, {}};
 }
 
 // --- Scheduler -----------------------------------------------------------------------
@@ -119,6 +120,7 @@ RoutineHandle RoutineScheduler::start(Behaviour* owner, Routine routine) {
     task->root.promise().task = task.get();
     task->leaf = task->root;
     tasks_.push_back(task);
+    activity_ = true;
     // Like any started routine, it runs at once up to its first wait.
     task->wait = {};
     task->leaf.resume();
@@ -127,8 +129,10 @@ RoutineHandle RoutineScheduler::start(Behaviour* owner, Routine routine) {
 
 void RoutineScheduler::stopAll(const Behaviour* owner) {
     for (auto& task : tasks_) {
-        if (task->owner == owner)
+        if (task->owner == owner && !task->stopped) {
             task->stopped = true;
+            activity_ = true;
+        }
     }
 }
 
@@ -161,10 +165,44 @@ void RoutineScheduler::resumeDue() {
         std::shared_ptr<RoutineTask> task = tasks_[i];  // keeps it alive while it runs
         if (!isDue(*task))
             continue;
+        const bool wasPolling = task->wait.kind == RoutineWait::Kind::NextFrame;
+        const std::source_location site = task->wait.site;
+        const Routine::Handle leaf = task->leaf;
         task->wait = {};
         task->leaf.resume();
+        if (!wasPolling || !pollsAgain(*task, leaf, site))
+            activity_ = true;
     }
     collect();
+}
+
+bool RoutineScheduler::pollsAgain(const RoutineTask& task, Routine::Handle leaf,
+                                  const std::source_location& site) {
+    // The same frame of the routine back at the same wait.
+    const RoutineWait& w = task.wait;
+    return !task.done && !task.stopped && task.leaf == leaf &&
+           w.kind == RoutineWait::Kind::NextFrame && w.site.line() == site.line() &&
+           w.site.column() == site.column() && w.site.file_name() == site.file_name();
+}
+
+std::optional<Seconds> RoutineScheduler::nextDeadline() const {
+    std::optional<Seconds> earliest;
+    for (const auto& task : tasks_) {
+        if (task->done || task->stopped)
+            continue;
+        const RoutineWait& w = task->wait;
+        Seconds due = 0;
+        if (w.kind == RoutineWait::Kind::Seconds) {
+            due = w.deadline;
+        } else if (w.kind == RoutineWait::Kind::Task && RoutineHandle(w.other).finished()) {
+            due = now_;  // the other one has ended: on the next frame
+        } else {
+            continue;
+        }
+        if (!earliest || due < *earliest)
+            earliest = due;
+    }
+    return earliest;
 }
 
 void RoutineScheduler::collect() {

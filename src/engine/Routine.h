@@ -15,6 +15,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <source_location>
+#include <utility>
 #include <vector>
 
 #include "engine/Time.h"
@@ -76,6 +79,7 @@ struct RoutineWait {
     Seconds deadline = 0;
     std::uint64_t suspendedFrame = 0;
     std::weak_ptr<RoutineTask> other;
+    std::source_location site;  // where a routine waits for the next frame
 };
 
 /// One started routine with every routine it is waiting on (a chain of frames).
@@ -115,14 +119,19 @@ inline WaitSeconds seconds(Seconds s) {
     return WaitSeconds{s};
 }
 
-/// `co_await nextFrame()`: resume on the next frame.
+/// `co_await nextFrame()`: resume on the next frame. A routine that comes back to the
+/// same wait frame after frame, in frames where nothing else happens, is polling: it
+/// waits for a flag that only input or another due event can set, so a window that
+/// sleeps until then misses nothing. A loop that must run on by itself frame after
+/// frame changes what the world sees (moves an object, say) or waits `seconds`.
 struct WaitNextFrame {
+    std::source_location site;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline WaitNextFrame nextFrame() {
-    return {};
+inline WaitNextFrame nextFrame(std::source_location site = std::source_location::current()) {
+    return WaitNextFrame{site};
 }
 
 /// `co_await waitFor(handle)`: resume on the first frame after the other routine ended.
@@ -157,6 +166,12 @@ class RoutineScheduler {
     }
     /// Resumes, in start order, every routine whose wait is over.
     void resumeDue();
+    /// The earliest game time at which a waiting routine is due, not counting those that
+    /// poll frame by frame; none when no such routine waits.
+    [[nodiscard]] std::optional<Seconds> nextDeadline() const;
+    /// True when, since the last call, a routine started, stopped, ended or went on past
+    /// a wait other than a poll (see `nextFrame`); clears the note.
+    bool takeActivity() { return std::exchange(activity_, false); }
 
     /// Destroys the frames of stopped and finished routines. Call only where no routine
     /// is running (between frame steps).
@@ -168,11 +183,15 @@ class RoutineScheduler {
 
   private:
     static void destroyChain(RoutineTask& task);
+    /// The routine, resumed from `leaf` at the frame wait `site`, waits there again.
+    [[nodiscard]] static bool pollsAgain(const RoutineTask& task, Routine::Handle leaf,
+                                         const std::source_location& site);
     [[nodiscard]] bool isDue(const RoutineTask& task) const;
 
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     Seconds now_ = 0;
     std::uint64_t frame_ = 0;
+    bool activity_ = false;
 };
 
 }  // namespace engine

@@ -56,8 +56,9 @@ TweenId TweenSystem::add(ObjectId object, const Behaviour* owner, TweenProperty 
     return id;
 }
 
-void TweenSystem::advance(World& world, Seconds now) {
+bool TweenSystem::advance(World& world, Seconds now) {
     // Callbacks may start new tweens: those wait for the next frame.
+    bool moved = false;
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (tweens_[i].dead)
@@ -70,6 +71,7 @@ void TweenSystem::advance(World& world, Seconds now) {
         const Seconds elapsed = now - tweens_[i].startedAt - tweens_[i].spec.delay;
         if (elapsed + TimeEpsilon < 0)
             continue;
+        moved = true;
         if (!tweens_[i].began) {
             // The start point is where the object stands when the delay is over.
             tweens_[i].began = true;
@@ -88,6 +90,19 @@ void TweenSystem::advance(World& world, Seconds now) {
             done();
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    return moved;
+}
+
+std::optional<Seconds> TweenSystem::nextDue(Seconds now) const {
+    std::optional<Seconds> earliest;
+    for (const Tween& t : tweens_) {
+        if (t.dead)
+            continue;
+        const Seconds due = t.began ? now : t.startedAt + t.spec.delay;
+        if (!earliest || due < *earliest)
+            earliest = due;
+    }
+    return earliest;
 }
 
 void TweenSystem::stop(TweenId id) {
@@ -128,11 +143,13 @@ std::uint64_t TimerSystem::add(const Behaviour* owner, Seconds due, Seconds inte
     return id;
 }
 
-void TimerSystem::fireDue(Seconds now) {
+bool TimerSystem::fireDue(Seconds now) {
+    bool fired = false;
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (timers_[i].dead || now + TimeEpsilon < timers_[i].due)
             continue;
+        fired = true;
         if (timers_[i].interval > 0) {
             timers_[i].due += timers_[i].interval;
             auto fn = timers_[i].fn;  // the vector may grow inside the call
@@ -144,6 +161,16 @@ void TimerSystem::fireDue(Seconds now) {
         }
     }
     std::erase_if(timers_, [](const Timer& t) { return t.dead; });
+    return fired;
+}
+
+std::optional<Seconds> TimerSystem::nextDue() const {
+    std::optional<Seconds> earliest;
+    for (const Timer& t : timers_) {
+        if (!t.dead && (!earliest || t.due < *earliest))
+            earliest = t.due;
+    }
+    return earliest;
 }
 
 void TimerSystem::cancel(std::uint64_t id) {

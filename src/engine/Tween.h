@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,8 +39,11 @@ class TweenSystem {
     TweenId add(ObjectId object, const Behaviour* owner, TweenProperty property, TweenSpec spec,
                 Seconds now);
     /// Moves every tween to `now`; those that reach their end take the exact target and
-    /// then call their completion callback.
-    void advance(World& world, Seconds now);
+    /// then call their completion callback. True when any tween moved or ended.
+    bool advance(World& world, Seconds now);
+    /// When a tween next moves: `now` while one is under way, else the end of the
+    /// earliest delay; none without tweens.
+    [[nodiscard]] std::optional<Seconds> nextDue(Seconds now) const;
     void stop(TweenId id);
     void removeObject(ObjectId object);
     void removeOwner(const Behaviour* owner);
@@ -67,7 +71,10 @@ class TimerSystem {
   public:
     std::uint64_t add(const Behaviour* owner, Seconds due, Seconds interval,
                       std::function<void()> fn);
-    void fireDue(Seconds now);
+    /// Fires the timers that are due; true when any fired.
+    bool fireDue(Seconds now);
+    /// The earliest time a timer is due; none without timers.
+    [[nodiscard]] std::optional<Seconds> nextDue() const;
     void cancel(std::uint64_t id);
     void removeOwner(const Behaviour* owner);
 

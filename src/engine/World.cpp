@@ -59,6 +59,7 @@ GameObject& World::createObject(const std::string& name) {
     GameObject& object = *objects_.back();
     byId_[id] = &object;
     byName_.emplace(name, &object);
+    noteChange();
     return object;
 }
 
@@ -114,6 +115,7 @@ GameObject& World::cloneInto(const GameObject& original, GameObject* parent, boo
 }
 
 void World::markSubtree(GameObject& object, bool atOnce) {
+    noteChange();
     object.destroyPending_ = true;
     if (atOnce)
         object.destroyedAtOnce_ = true;
@@ -193,6 +195,7 @@ std::vector<GameObject*> World::objects() const {
 
 bool World::sendMessage(const std::string& objectName, const std::string& handler,
                         const std::string& argument) {
+    activity_ = true;
     GameObject* target = find(objectName);
     if (target == nullptr) {
         logLine("no object '" + objectName + "' to take the message '" + handler + "'");
@@ -229,6 +232,7 @@ bool World::isGone(const Behaviour* b) const {
 
 void World::loadScene(const std::string& name) {
     pendingScene_ = name;
+    activity_ = true;
 }
 
 void World::loadSceneNow(const std::string& name) {
@@ -279,9 +283,16 @@ void World::step(Seconds dt) {
     if (!paused())
         time_ += dt;
     ++frame_;
+    activity_ = false;
+    revisionAtStep_ = revision_;
+    if (requestedFrame_ && time_ + TimeEpsilon >= *requestedFrame_)
+        requestedFrame_.reset();
     routines_.beginFrame(time_, frame_);
     // 1. input
+    const InputState previous = input_;
     input_ = inputQueue_.snapshot(input_, quitRequested_);
+    if (!(input_ == previous))
+        activity_ = true;
     deliverButtonPress();
     // A pause that begins during the frame holds the rest of it already.
     if (!paused()) {
@@ -293,8 +304,10 @@ void World::step(Seconds dt) {
         // 4. timed routines
         routines_.resumeDue();
         // 5. tweens, then timers
-        tweens_.advance(*this, time_);
-        timers_.fireDue(time_);
+        if (tweens_.advance(*this, time_))
+            activity_ = true;
+        if (timers_.fireDue(time_))
+            activity_ = true;
     }
     // 6. destruction and scene loads
     flushDestroyed();
@@ -304,6 +317,30 @@ void World::step(Seconds dt) {
         loadSceneNow(next);
         sceneLoadedInFrame_ = frame_;
     }
+    if (routines_.takeActivity())
+        activity_ = true;
+}
+
+std::optional<Seconds> World::nextWakeTime() const {
+    const bool busy = activity_ || revision_ != revisionAtStep_ || !inputQueue_.empty() ||
+                      pendingScene_.has_value() || quitRequested_;
+    if (busy)
+        return time_;
+    // A held world waits for the answer to its question: only input can bring it.
+    if (paused())
+        return std::nullopt;
+    std::optional<Seconds> earliest = requestedFrame_;
+    for (const std::optional<Seconds>& due :
+         {routines_.nextDeadline(), tweens_.nextDue(time_), timers_.nextDue()}) {
+        if (due && (!earliest || *due < *earliest))
+            earliest = due;
+    }
+    return earliest;
+}
+
+void World::requestFrameAt(Seconds time) {
+    if (!requestedFrame_ || time < *requestedFrame_)
+        requestedFrame_ = time;
 }
 
 void World::deliverButtonPress() {
@@ -324,6 +361,7 @@ void World::startNewComponents() {
             continue;
         if (!b->object_->activeInHierarchy() || !b->enabled_)
             continue;
+        activity_ = true;
         b->started_ = true;
         b->start();
     }
@@ -386,8 +424,13 @@ TweenId World::scaleTo(GameObject& object, TweenSpec spec, const Behaviour* owne
 // --- camera and hits -----------------------------------------------------------------
 
 void World::setScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == screenWidth_ && height == screenHeight_)
+        return;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    noteChange();
 }
 
 GameObject* World::mainCamera() const {
@@ -489,18 +532,33 @@ std::optional<RayHit> World::raycast(Vec2 screen) const {
 
 std::vector<const GameObject*> World::drawList() const {
     std::vector<const GameObject*> list;
-    for (const auto& o : objects_) {
-        if (!o->renderer_ || !o->activeInHierarchy())
-            continue;
-        if (!o->sprite_ && !o->text_)
-            continue;
-        list.push_back(o.get());
-    }
-    // Back to front; of equal depth, in creation order.
-    std::stable_sort(list.begin(), list.end(), [](const GameObject* a, const GameObject* b) {
-        return a->worldPosition().z > b->worldPosition().z;
-    });
+    drawList(list);
     return list;
+}
+
+void World::drawList(std::vector<const GameObject*>& list) const {
+    drawOrder_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const GameObject& o = *objects_[i];
+        if (!o.renderer_ || !o.activeInHierarchy())
+            continue;
+        if (!o.sprite_ && !o.text_)
+            continue;
+        drawOrder_.push_back(DrawOrder{o.worldPosition().z, i, &o});
+    }
+    // Back to front; of equal depth, in creation order. Each depth is worked out once,
+    // and with the creation order as the tie-break a plain sort (which needs no buffer)
+    // gives the stable order.
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        if (a.z > b.z)
+            return true;
+        if (b.z > a.z)
+            return false;
+        return a.created < b.created;
+    });
+    list.clear();
+    for (const DrawOrder& d : drawOrder_)
+        list.push_back(d.object);
 }
 
 // --- the run -------------------------------------------------------------------------

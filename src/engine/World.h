@@ -15,6 +15,12 @@
 // While a pausing modal is open (the exit question), a frame runs only steps 1 and 6: the
 // game clock, updates, routines, tweens and timers stand still, so the table stays as it
 // is until the question is answered.
+//
+// A window need not run frames while nothing happens: `nextWakeTime` says when the world
+// next has something to do (a routine's wait, a tween, a timer, a component's asked-for
+// frame), and `sceneRevision` changes whenever anything drawn may have changed. A frame
+// after a busy one always runs; a frame in which only polling routines came back to
+// their waits (see `nextFrame`) leaves the world idle until input or the next due time.
 #pragma once
 
 #include <functional>
@@ -126,6 +132,18 @@ class World {
     [[nodiscard]] bool paused() const;
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
 
+    // --- when the next frame is needed ---
+    /// The game time at which the world next needs a frame: `time()` (at once) after a
+    /// busy frame, with input waiting or a scene load asked for; else the earliest
+    /// routine deadline, timer, tween or asked-for frame; none when only input (or a
+    /// message from outside) can change anything.
+    [[nodiscard]] std::optional<Seconds> nextWakeTime() const;
+    /// A component whose `update` waits for a time asks for a frame at that time.
+    void requestFrameAt(Seconds time);
+    /// Counts the changes of the scene's objects (transform, picture, text, switches,
+    /// parents, objects made or gone) and of the screen: equal counts, the same picture.
+    [[nodiscard]] std::uint64_t sceneRevision() const { return revision_; }
+
     // --- routines, tweens, timers ---
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
     [[nodiscard]] TweenSystem& tweens() { return tweens_; }
@@ -156,6 +174,8 @@ class World {
     [[nodiscard]] GameObject* topModal() const;
     /// Every object to draw, back to front.
     [[nodiscard]] std::vector<const GameObject*> drawList() const;
+    /// The same into a list kept by the caller, so that drawing a frame allocates nothing.
+    void drawList(std::vector<const GameObject*>& list) const;
 
     // --- services and the run ---
     [[nodiscard]] Services& services() { return services_; }
@@ -172,6 +192,7 @@ class World {
     friend class GameObject;
     friend class Behaviour;
     void registerComponent(Behaviour* component);
+    void noteChange() { ++revision_; }
     void renameObject(GameObject& object, const std::string& oldName);
     void unindexName(const GameObject& object, const std::string& name);
     void unregisterComponent(Behaviour* component);
@@ -208,6 +229,16 @@ class World {
     Seconds time_ = 0;
     Seconds runTime_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t revisionAtStep_ = 0;  // the revision as the last frame began
+    bool activity_ = false;             // something happened since the last frame began
+    std::optional<Seconds> requestedFrame_;
+    struct DrawOrder {
+        float z;
+        std::size_t created;
+        const GameObject* object;
+    };
+    mutable std::vector<DrawOrder> drawOrder_;  // kept between frames by `drawList`
     RoutineScheduler routines_;
     TweenSystem tweens_;
     TimerSystem timers_;

@@ -18,8 +18,11 @@ void AutoPlayer::update() {
         releasePointer();
         return;
     }
-    if (w.time() + engine::TimeEpsilon < nextActionAt_)
+    if (w.time() + engine::TimeEpsilon < nextActionAt_) {
+        // A window that sleeps while nothing happens wakes for the next touch.
+        w.requestFrameAt(nextActionAt_);
         return;
+    }
     GameManager* gm = controller();
     if (gm == nullptr) {
         // Outside the table: the buttons that lead on.

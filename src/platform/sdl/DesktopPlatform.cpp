@@ -66,10 +66,9 @@ bool DesktopPlatform::open(const PlatformSettings& settings, std::string& error)
     }
 
     audio_ = std::make_unique<SdlAudio>(settings.assetDir / "sound");
-    if (settings.audio) {
-        // Without a device the game plays silent; `open` has said so.
-        static_cast<void>(audio_->open());
-    }
+    // Without a device the game plays silent, and says so once the opening has failed.
+    if (settings.audio)
+        audio_->openInBackground();
     return true;
 }
 
@@ -89,6 +88,10 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
 
 void DesktopPlatform::pumpEvents(engine::World& world) {
     const PumpResult pumped = window_.pumpEvents(world);
+    if (audio_)
+        audio_->settle();
+    if (pumped.exposed || pumped.texturesLost || pumped.surfaceChanged)
+        drawn_ = false;
     if (!scene_)
         return;
     if (pumped.texturesLost || pumped.surfaceChanged)
@@ -97,12 +100,29 @@ void DesktopPlatform::pumpEvents(engine::World& world) {
         scene_->setRenderer(*window_.renderer(), window_.targetSurface());
 }
 
+bool DesktopPlatform::needsDraw(const engine::World& world) const {
+    if (!drawn_ || drawnRevision_ != world.sceneRevision())
+        return true;
+    const std::optional<double> next = nextDrawTime(world);
+    return next && *next <= world.time() + engine::TimeEpsilon;
+}
+
+std::optional<double> DesktopPlatform::nextDrawTime(const engine::World& world) const {
+    if (vibration_.shaking())
+        return world.time();
+    return scene_ ? scene_->nextChangeAt() : std::nullopt;
+}
+
 void DesktopPlatform::draw(const engine::World& world) {
     if (!scene_ || window_.renderer() == nullptr)
         return;
     // The shake grows with the view: 6 pixels on a 540-pixel-wide one.
     const float scale = world.viewport().width / 540.0f;
-    scene_->draw(world, vibration_.offset(scale));
+    const engine::Vec2 shake = vibration_.offset(scale);
+    scene_->draw(world, shake);
+    // A shaken picture is drawn again once the shake is over.
+    drawn_ = shake == engine::Vec2{};
+    drawnRevision_ = world.sceneRevision();
 }
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 //     desktop.pumpEvents(world); world.step(dt); desktop.draw(world); desktop.present();
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Services.h"
@@ -40,9 +42,9 @@ class DesktopPlatform {
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
     ~DesktopPlatform();
 
-    /// Starts SDL, opens the window, finds the Hangul font and opens the audio device.
-    /// False with a one-line reason when there is no display; a missing font or audio
-    /// device is logged and the game goes on without it.
+    /// Starts SDL, opens the window, finds the Hangul font and starts opening the audio
+    /// device (in the background). False with a one-line reason when there is no
+    /// display; a missing font or audio device is logged and the game goes on without it.
     [[nodiscard]] bool open(const PlatformSettings& settings, std::string& error);
 
     /// The services of a world on this desktop. `prefs` and `clock` are not owned and
@@ -53,6 +55,13 @@ class DesktopPlatform {
 
     /// Input since the last call into the world's queue; the world's screen size.
     void pumpEvents(engine::World& world);
+    /// True when the window's picture is out of date: the world changed since the last
+    /// draw, the picture moves by itself (an animation, a turning card, the shake), or
+    /// the window lost what it showed.
+    [[nodiscard]] bool needsDraw(const engine::World& world) const;
+    /// The game time at which the picture next changes by itself (`world.time()` when it
+    /// is moving); none when it stays as drawn until the world changes.
+    [[nodiscard]] std::optional<double> nextDrawTime(const engine::World& world) const;
     /// Draws a frame of the world (not yet presented).
     void draw(const engine::World& world);
     void present() { window_.present(); }
@@ -71,6 +80,8 @@ class DesktopPlatform {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
     SdlVibration vibration_;
+    bool drawn_ = false;               // a picture of the world is on the window
+    std::uint64_t drawnRevision_ = 0;  // the world's scene revision it shows
     DesktopNative native_;
     XdgLinkOpener links_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,18 +17,28 @@ FrameLoop::FrameLoop(DesktopPlatform& platform, engine::World& world, LoopSettin
     nextShotAt_ = settings_.screenshotEverySec.value_or(0);
 }
 
+namespace {
+
+// A sleep with nothing due still ends this often, so that a lost wake-up costs no more.
+constexpr double MaxSleepSec = 5;
+
+}  // namespace
+
 int FrameLoop::run() {
     engine::RealClock clock(settings_.timeScale);
     const Uint64 ticksPerSec = SDL_GetPerformanceFrequency();
     const Uint64 framePeriod = ticksPerSec / static_cast<Uint64>(platform_->window().refreshRate());
+    const double framePeriodSec = 1.0 / platform_->window().refreshRate();
     int status = 0;
+    double sleptSec = 0;
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         platform_->pumpEvents(*world_);
-        world_->step(clock.tick());
+        world_->step(clock.tick(sleptSec));
+        sleptSec = 0;
         // A scene loaded at the end of this frame starts in the next one: until then the
         // last picture stays on the screen, and a screenshot waits for the next frame.
-        if (!world_->sceneAwaitsStart()) {
+        if (!world_->sceneAwaitsStart() && (screenshotDue() || platform_->needsDraw(*world_))) {
             platform_->draw(*world_);
             if (!takeDueScreenshots()) {
                 status = 1;
@@ -42,8 +53,16 @@ int FrameLoop::run() {
             world_->runTime() + engine::TimeEpsilon >= *settings_.quitAfterSec)
             break;
 
+        // Nothing due for longer than a frame: sleep until then, or until input comes.
+        const std::optional<engine::Seconds> next = nextFrameAt();
+        const double ahead =
+            next ? (*next - world_->runTime() - clock.sinceTick()) / clock.scale() : MaxSleepSec;
+        if (ahead > framePeriodSec) {
+            sleptSec = platform_->window().waitForEvent(std::min(ahead, MaxSleepSec));
+            continue;
+        }
         // A present that waited for the display has paced the frame already; otherwise
-        // (offscreen, no vsync, a hidden window) sleep out the rest of the frame.
+        // (offscreen, no vsync, a hidden window, nothing drawn) sleep out the rest of it.
         const Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
         if (spent < framePeriod) {
             const Uint64 restMs = (framePeriod - spent) * 1000 / ticksPerSec;
@@ -53,6 +72,31 @@ int FrameLoop::run() {
     }
     world_->applicationQuit();
     return status;
+}
+
+std::optional<engine::Seconds> FrameLoop::nextFrameAt() const {
+    // The run's clock goes on while a question holds the game's: game times are carried
+    // over to it from now.
+    const engine::Seconds now = world_->runTime();
+    if (platform_->needsDraw(*world_))
+        return now;
+    auto inRunTime = [&](std::optional<engine::Seconds> gameTime) {
+        return gameTime ? std::optional(*gameTime - world_->time() + now) : gameTime;
+    };
+    std::optional<engine::Seconds> earliest = inRunTime(world_->nextWakeTime());
+    auto consider = [&](std::optional<engine::Seconds> t) {
+        if (t && (!earliest || *t < *earliest))
+            earliest = t;
+    };
+    consider(inRunTime(platform_->nextDrawTime(*world_)));
+    if (settings_.screenshotEverySec)
+        consider(nextShotAt_);
+    consider(settings_.quitAfterSec);
+    return earliest;
+}
+
+bool FrameLoop::screenshotDue() const {
+    return settings_.screenshotEverySec && world_->runTime() + engine::TimeEpsilon >= nextShotAt_;
 }
 
 bool FrameLoop::takeDueScreenshots() {

@@ -1,6 +1,8 @@
 // The window's frame loop: input, one step of the world on the scaled wall clock, the
 // drawing, screenshots on a game-time schedule, and the present, paced by the display's
-// refresh so that it never spins.
+// refresh so that it never spins. A frame is drawn and presented only when the picture
+// changed; while nothing is due (the table waits for a touch, say) the loop sleeps until
+// input comes or the world's next routine, timer, tween or animation frame is due.
 #pragma once
 
 #include <filesystem>
@@ -33,8 +35,12 @@ class FrameLoop {
     [[nodiscard]] int run();
 
   private:
+    [[nodiscard]] bool screenshotDue() const;
     /// Saves the screenshots that are due; false (logged) when one cannot be saved.
     bool takeDueScreenshots();
+    /// The run time of the next frame that has something to do; none when only input
+    /// can bring one.
+    [[nodiscard]] std::optional<engine::Seconds> nextFrameAt() const;
 
     DesktopPlatform* platform_;
     engine::World* world_;

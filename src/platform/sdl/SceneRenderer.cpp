@@ -36,27 +36,42 @@ float worldRotation(const engine::GameObject& object) {
     return deg;
 }
 
-/// The sprite key an animation shows at `now`: frames advance at its rate, then loop
-/// or hold the last one.
+/// The frame an animation shows at `now`: frames advance at its rate, then loop or hold
+/// the last one.
+std::size_t animationStep(const engine::SpriteAnimation& a, engine::Seconds now) {
+    const double elapsed = std::max(0.0, now - a.startedAt);
+    return static_cast<std::size_t>(std::floor(elapsed * a.framesPerSecond + 1e-6));
+}
+
 const std::string* animationFrame(const engine::SpriteAnimation& a, engine::Seconds now) {
     if (a.frames.empty())
         return nullptr;
     if (!(a.framesPerSecond > 0))
         return &a.frames.front();
-    const double elapsed = std::max(0.0, now - a.startedAt);
-    auto index = static_cast<std::size_t>(std::floor(elapsed * a.framesPerSecond + 1e-6));
-    index = a.loop ? index % a.frames.size() : std::min(index, a.frames.size() - 1);
+    const std::size_t step = animationStep(a, now);
+    const std::size_t index = a.loop ? step % a.frames.size() : std::min(step, a.frames.size() - 1);
     return &a.frames[index];
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+/// When the animation next shows another frame; none when it holds its frame for good.
+std::optional<double> nextAnimationChange(const engine::SpriteAnimation& a, engine::Seconds now) {
+    if (a.frames.size() < 2 || !(a.framesPerSecond > 0))
+        return std::nullopt;
+    const std::size_t step = animationStep(a, now);
+    if (!a.loop && step + 1 >= a.frames.size())
+        return std::nullopt;
+    return a.startedAt + static_cast<double>(step + 1) / a.framesPerSecond;
+}
+
+/// The text's lines into a list kept between frames.
+void splitLines(std::string_view text, std::vector<std::string_view>& lines) {
+    lines.clear();
     std::size_t from = 0;
     for (;;) {
         const auto nl = text.find('\n', from);
         lines.push_back(text.substr(from, nl == std::string_view::npos ? nl : nl - from));
         if (nl == std::string_view::npos)
-            return lines;
+            return;
         from = nl + 1;
     }
 }
@@ -166,10 +181,12 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
 
     // Where everything goes, and the pictures that takes, made ready together.
+    nextChangeAt_.reset();
     items_.clear();
     boxes_.clear();
     if (viewport_.w > 0 && viewport_.h > 0) {
-        for (const engine::GameObject* object : world.drawList()) {
+        world.drawList(drawList_);
+        for (const engine::GameObject* object : drawList_) {
             items_.push_back(place(world, *object, shakePx));
             const Item& item = items_.back();
             if (item.spriteKey != nullptr)
@@ -244,8 +261,7 @@ bool SceneRenderer::coversViewport(const Item& item) {
 }
 
 SceneRenderer::Item SceneRenderer::place(const engine::World& world,
-                                         const engine::GameObject& object,
-                                         engine::Vec2 shakePx) const {
+                                         const engine::GameObject& object, engine::Vec2 shakePx) {
     Item item;
     item.object = &object;
     item.centre = world.worldToScreen(object.worldPosition()) + shakePx;
@@ -253,6 +269,8 @@ SceneRenderer::Item SceneRenderer::place(const engine::World& world,
     item.angleDeg = -worldRotation(object);
     if (const auto& clip = object.clip(); clip && clip->clip == "Flip") {
         const double t = (world.time() - clip->startedAt) / FlipSec;
+        if (t < 1)
+            changesAt(std::max(world.time(), clip->startedAt));
         if (t >= 0 && t < 1) {
             // The card narrows to its edge and opens again, a little taller midway.
             item.squashX = static_cast<float>(std::abs(std::cos(std::numbers::pi * t)));
@@ -266,6 +284,8 @@ SceneRenderer::Item SceneRenderer::place(const engine::World& world,
     const std::string* key = &sprite->key;
     engine::Vec2 size = sprite->size;
     if (const auto& animation = object.spriteAnimation()) {
+        if (auto next = nextAnimationChange(*animation, world.time()))
+            changesAt(*next);
         if (const std::string* frame = animationFrame(*animation, world.time())) {
             key = frame;
             const engine::ArtEntry* entry =
@@ -281,10 +301,17 @@ SceneRenderer::Item SceneRenderer::place(const engine::World& world,
     return item;
 }
 
+void SceneRenderer::changesAt(double time) {
+    if (!nextChangeAt_ || time < *nextChangeAt_)
+        nextChangeAt_ = time;
+}
+
 void SceneRenderer::drawSprite(const Item& item) {
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
     if (!picture)
         return;
+    if (picture->standIn)
+        changesAt(0);  // its own size is on its way: draw again soon
     const engine::Color tint = item.object->sprite()->tint;
     if (auto dst = plainRect(item, *picture)) {
         // Whole pixels, one texel to a pixel: the crisp common case.
@@ -335,7 +362,8 @@ void SceneRenderer::drawText(const Item& item) {
     // A text squeezed or stretched sideways keeps its font and scales its width.
     const float widthScale = (sy > 0 ? std::abs(item.scale.x) / sy : 1) * item.squashX;
 
-    const std::vector<std::string_view> lines = splitLines(mesh.text);
+    std::vector<std::string_view>& lines = lines_;
+    splitLines(mesh.text, lines);
     const int skip = texts_.lineSkip(linePx, mesh.bold);
     const float blockHeight =
         static_cast<float>(skip * static_cast<int>(lines.size() - 1) + linePx) * item.stretchY;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -36,6 +37,10 @@ class SceneRenderer {
     /// Draws one frame of the world into the renderer (not presented). `shakePx` moves
     /// the picture inside its viewport.
     void draw(const engine::World& world, engine::Vec2 shakePx = {});
+    /// The game time at which the picture last drawn changes by itself, with the world
+    /// as it was: the next frame of an animation, at once while a card turns over or a
+    /// stand-in waits for its picture; none when it stays still.
+    [[nodiscard]] std::optional<double> nextChangeAt() const { return nextChangeAt_; }
 
     [[nodiscard]] SpriteCache& sprites() { return sprites_; }
     [[nodiscard]] TextCache& texts() { return texts_; }
@@ -58,7 +63,7 @@ class SceneRenderer {
     };
 
     [[nodiscard]] Item place(const engine::World& world, const engine::GameObject& object,
-                             engine::Vec2 shakePx) const;
+                             engine::Vec2 shakePx);
     void clearScreen(engine::Color clear, bool viewportCovered, int outW, int outH);
     /// Where a picture goes when it is copied one texel to a pixel (not turned, mirrored,
     /// squashed, nor a stand-in of another size); none otherwise.
@@ -68,6 +73,8 @@ class SceneRenderer {
     [[nodiscard]] bool coversViewport(const Item& item);
     void drawSprite(const Item& item);
     void drawText(const Item& item);
+    /// Notes a game time at which the picture changes by itself.
+    void changesAt(double time);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
@@ -75,8 +82,12 @@ class SceneRenderer {
     TextCache texts_;
     SDL_Rect viewport_{};
     float pixelsPerUnit_ = 1;
+    std::optional<double> nextChangeAt_;
+    // Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<const engine::GameObject*> drawList_;
     std::vector<Item> items_;
-    std::vector<SpriteCache::Box> boxes_;
+    std::vector<SpriteCache::BoxView> boxes_;
+    std::vector<std::string_view> lines_;
 };
 
 }  // namespace platform

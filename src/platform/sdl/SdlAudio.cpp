@@ -29,6 +29,11 @@ int mixerVolume(float volume) {
 }  // namespace
 
 SdlAudio::~SdlAudio() {
+    if (opener_.joinable()) {
+        opener_.join();
+        musicAsked_.reset();
+        settle();
+    }
     if (!open_)
         return;
     Mix_HaltChannel(-1);
@@ -40,55 +45,102 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::open() {
-    if (open_)
-        return true;
-    std::string problem;
-    {
-        QuietStandardError quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            problem = SDL_GetError();
-        } else {
-            Mix_Init(MIX_INIT_OGG);
-            if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-                problem = Mix_GetError();
-                Mix_Quit();
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            }
-        }
+std::optional<std::string> SdlAudio::openDevice() {
+    // The audio libraries print their own complaints on standard error: not ours to show.
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return std::string(SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string problem = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return problem;
     }
-    if (!problem.empty()) {
-        engine::logLine("no audio device (" + problem + "); the game plays silent");
+    return std::nullopt;
+}
+
+bool SdlAudio::open() {
+    if (open_ || opening_ != Opening::No)
+        return ready();
+    if (auto problem = openDevice()) {
+        engine::logLine("no audio device (" + *problem + "); the game plays silent");
         return false;
     }
+    becomeOpen();
+    return true;
+}
+
+void SdlAudio::openInBackground() {
+    if (open_ || opening_ != Opening::No)
+        return;
+    opening_ = Opening::Running;
+    opener_ = std::thread([this] {
+        openProblem_ = openDevice();
+        opening_ = openProblem_ ? Opening::Failed : Opening::Opened;
+        // Wakes a window that sleeps, so that the music asked for meanwhile starts now.
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
+}
+
+void SdlAudio::settle() {
+    const Opening state = opening_;
+    if (state != Opening::Opened && state != Opening::Failed)
+        return;
+    if (opener_.joinable())
+        opener_.join();
+    opening_ = Opening::No;
+    if (state == Opening::Failed) {
+        engine::logLine("no audio device (" + openProblem_.value_or("") +
+                        "); the game plays silent");
+        musicAsked_.reset();
+        return;
+    }
+    becomeOpen();
+    if (musicAsked_ && !musicAsked_->empty())
+        playMusic(*musicAsked_);
+    musicAsked_.reset();
+}
+
+bool SdlAudio::ready() {
+    settle();
+    return open_;
+}
+
+void SdlAudio::becomeOpen() {
     Mix_AllocateChannels(Channels);
     open_ = true;
     setVolume(volume_);
-    return true;
 }
 
 void SdlAudio::setVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-    if (!open_)
+    if (!ready())
         return;
     Mix_Volume(-1, mixerVolume(volume_));
     Mix_VolumeMusic(mixerVolume(volume_));
 }
 
 void SdlAudio::playMusic(const std::string& clip) {
-    if (!open_)
+    if (opening_ == Opening::Running)
+        musicAsked_ = clip;
+    if (!ready())
         return;
     if (Mix_Music* m = music(clip))
         Mix_PlayMusic(m, -1);
 }
 
 void SdlAudio::stopMusic() {
-    if (open_)
+    if (opening_ == Opening::Running)
+        musicAsked_ = std::string();
+    if (ready())
         Mix_HaltMusic();
 }
 
 void SdlAudio::playOneShot(const std::string& clip) {
-    if (!open_)
+    if (!ready())
         return;
     if (Mix_Chunk* c = effect(clip)) {
         // All channels busy: this effect is dropped, as on a phone.

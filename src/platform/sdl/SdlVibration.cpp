@@ -12,6 +12,13 @@ constexpr double SwingsPerSec = 25;
 
 }  // namespace
 
+bool SdlVibration::shaking() const {
+    if (!startedAt_)
+        return false;
+    const double t = std::chrono::duration<double>(Clock::now() - *startedAt_).count();
+    return t >= 0 && t < ShakeSec;
+}
+
 engine::Vec2 SdlVibration::offset(float pixelScale) const {
     if (!startedAt_)
         return {};

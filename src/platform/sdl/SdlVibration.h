@@ -17,6 +17,8 @@ class SdlVibration final : public engine::VibrationService {
     /// How far the view is pushed now, in pixels; (0, 0) when it is not shaking.
     /// `pixelScale` grows the shake with the size of the view (1 at 540 pixels wide).
     [[nodiscard]] engine::Vec2 offset(float pixelScale = 1) const;
+    /// True while the view shakes: every frame must be drawn.
+    [[nodiscard]] bool shaking() const;
 
   private:
     using Clock = std::chrono::steady_clock;

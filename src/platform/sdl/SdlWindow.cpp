@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "engine/Input.h"
@@ -14,6 +16,26 @@ namespace {
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
+
+/// The window events after which its picture must be drawn again.
+bool losesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Without a display there are no events but a quit from a signal, and SDL would look for
+// one every millisecond: the wait looks this often instead.
+constexpr Uint32 OffscreenPollMs = 50;
 
 }  // namespace
 
@@ -157,6 +179,8 @@ PumpResult SdlWindow::pumpEvents(engine::World& world) {
                     pointerHeld_ = false;
                     fingerDown_ = false;
                 }
+                if (losesPicture(e.window.event))
+                    result.exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -217,6 +241,33 @@ PumpResult SdlWindow::pumpEvents(engine::World& world) {
     if (now.x > 0 && now.y > 0 && (now.x != world.screenWidth() || now.y != world.screenHeight()))
         world.setScreenSize(now.x, now.y);
     return result;
+}
+
+double SdlWindow::waitForEvent(double maxSec) {
+    if (!(maxSec > 0))
+        return 0;
+    const Uint64 ticksPerSec = SDL_GetPerformanceFrequency();
+    const Uint64 started = SDL_GetPerformanceCounter();
+    const auto sinceStart = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - started) /
+               static_cast<double>(ticksPerSec);
+    };
+    // Whole milliseconds, rounded up, so that the frame after the wait finds its time come.
+    const auto msLeft = [&] {
+        return static_cast<Uint32>(std::max(0.0, std::ceil((maxSec - sinceStart()) * 1000)));
+    };
+    if (!offscreen_) {
+        // The display's own wait: no wake-up until an event or the time is up.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(msLeft()));
+        return std::min(sinceStart(), maxSec);
+    }
+    for (Uint32 left = msLeft(); left > 0; left = msLeft()) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            break;
+        SDL_Delay(std::min(left, OffscreenPollMs));
+    }
+    return std::min(sinceStart(), maxSec);
 }
 
 bool SdlWindow::saveScreenshot(const std::filesystem::path& file, std::string& error) {

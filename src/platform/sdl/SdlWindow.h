@@ -30,6 +30,7 @@ struct PumpResult {
     bool texturesLost = false;    // the renderer dropped its textures; caches must go
     bool surfaceChanged = false;  // software: the window's surface is new (a resize), so
                                   // the renderer must be rebuilt (after the textures go)
+    bool exposed = false;         // what the window shows was lost or hidden: draw again
 };
 
 class SdlWindow {
@@ -46,6 +47,9 @@ class SdlWindow {
     /// Moves the pending SDL events into the world's input queue and keeps the world's
     /// screen size equal to the drawable size.
     PumpResult pumpEvents(engine::World& world);
+    /// Sleeps until an event comes or `maxSec` of wall time have passed, whichever is
+    /// first; returns the wall seconds it slept. The events stay queued for the pump.
+    double waitForEvent(double maxSec);
 
     /// Builds the software renderer anew for the window's new surface. Precondition:
     /// every texture of the old one is gone. False (logged) when the window has no

@@ -21,21 +21,21 @@ constexpr int BandPixels = 40000;
 // A picture whose solid part is at least this many pixels keeps a copy for straight
 // copies (a table design, a popup's panel).
 constexpr int SolidCopyPixels = 65536;
-// Every so many frames, pictures not drawn lately go: a size that another size of the
-// same picture has replaced after `StaleSizeFrames`, any picture after `UnusedFrames`.
-constexpr std::uint64_t SweepFrames = 30;
-constexpr std::uint64_t StaleSizeFrames = 30;
-constexpr std::uint64_t UnusedFrames = 1800;
+// The memory of the pictures kept, textures and surfaces together: room for every card at
+// each of the handful of sizes a hand shows it at (in the hand, on the floor, captured,
+// lifted large) with the tables and popups, about 60 MB with the software renderer.
+// Beyond it, the pictures drawn longest ago go.
+constexpr std::size_t BudgetBytes = std::size_t{64} << 20;
 
 /// The box a picture is made for: huge boxes (a card zoomed far past the screen) keep
 /// their shape at a sane size.
-SpriteCache::Box saneBox(const std::string& key, int width, int height) {
+SpriteCache::BoxView saneBox(std::string_view key, int width, int height) {
     if (width > MaxSide || height > MaxSide) {
         const double k = static_cast<double>(MaxSide) / std::max(width, height);
         width = std::max(1, static_cast<int>(width * k));
         height = std::max(1, static_cast<int>(height * k));
     }
-    return SpriteCache::Box{key, width, height};
+    return SpriteCache::BoxView{key, width, height};
 }
 
 /// The pixel at (x, y) of an ARGB8888 surface is opaque.
@@ -99,21 +99,22 @@ void SpriteCache::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
 
 // --- a frame ---------------------------------------------------------------------------
 
-void SpriteCache::prepare(const std::vector<Box>& boxes) {
+void SpriteCache::prepare(const std::vector<BoxView>& boxes) {
     collect();
-    std::set<Box> waitFor;
-    for (const Box& asked : boxes) {
-        const Box box = saneBox(std::get<0>(asked), std::get<1>(asked), std::get<2>(asked));
+    std::set<Box, BoxOrder> waitFor;
+    for (const BoxView& asked : boxes) {
+        const BoxView box = saneBox(std::get<0>(asked), std::get<1>(asked), std::get<2>(asked));
         if (pictures_.contains(box))
             continue;
-        const std::string& key = std::get<0>(box);
+        const std::string_view key = std::get<0>(box);
+        const Box owned{std::string(key), std::get<1>(box), std::get<2>(box)};
         if (hasAnySize(key)) {
             // A stand-in will do; a size asked for two frames running is worth making.
             if (wantedLastFrame_.contains(box))
-                enqueue(box, false);
+                enqueue(owned, false);
         } else if (source(key) != nullptr) {
-            enqueue(box, true);
-            waitFor.insert(box);
+            enqueue(owned, true);
+            waitFor.insert(owned);
         }
     }
     if (!waitFor.empty())
@@ -124,12 +125,17 @@ std::optional<SpriteCache::Picture> SpriteCache::get(const std::string& key, int
                                                      int height) {
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    const Box box = saneBox(key, width, height);
-    wantedThisFrame_.insert(box);
-    if (auto it = pictures_.find(box); it != pictures_.end())
+    const BoxView view = saneBox(key, width, height);
+    if (auto it = pictures_.find(view); it != pictures_.end())
         return picture(it->second);
-    if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box)))
-        return picture(*standIn);
+    // Only a size not made yet needs remembering (see `prepare`).
+    const Box box{key, std::get<1>(view), std::get<2>(view)};
+    wantedThisFrame_.insert(box);
+    if (Entry* standIn = nearestSize(key, std::get<1>(box), std::get<2>(box))) {
+        Picture shown = picture(*standIn);
+        shown.standIn = true;
+        return shown;
+    }
 
     // Not prepared (nor ever seen): make it now, on this thread.
     const Source* src = source(key);
@@ -146,19 +152,25 @@ void SpriteCache::endFrame() {
     wantedLastFrame_ = std::move(wantedThisFrame_);
     wantedThisFrame_.clear();
     ++frame_;
-    if (frame_ % SweepFrames != 0)
-        return;
-    std::map<std::string, std::uint64_t> newest;
-    for (const auto& [box, e] : pictures_) {
-        auto& n = newest[std::get<0>(box)];
-        n = std::max(n, e.lastUsedFrame);
+    if (bytes_ > BudgetBytes)
+        releaseLeastRecent();
+}
+
+void SpriteCache::releaseLeastRecent() {
+    // A card goes back and forth between the same few sizes, hand after hand: a size is
+    // kept until the budget is spent, not dropped when another size of it is drawn.
+    std::vector<std::pair<std::uint64_t, Box>> byAge;
+    byAge.reserve(pictures_.size());
+    for (const auto& [box, e] : pictures_)
+        byAge.emplace_back(e.lastUsedFrame, box);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [lastUsed, box] : byAge) {
+        if (bytes_ <= BudgetBytes || lastUsed + 1 >= frame_)
+            break;  // what the last frame drew stays
+        auto it = pictures_.find(box);
+        bytes_ -= it->second.bytes;
+        pictures_.erase(it);
     }
-    std::erase_if(pictures_, [&](const auto& item) {
-        const auto& [box, e] = item;
-        const std::uint64_t idle = frame_ - e.lastUsedFrame;
-        const bool superseded = newest[std::get<0>(box)] > e.lastUsedFrame;
-        return idle > UnusedFrames || (superseded && idle > StaleSizeFrames);
-    });
 }
 
 void SpriteCache::clear() {
@@ -172,6 +184,7 @@ void SpriteCache::clear() {
         done_.clear();
     }
     pictures_.clear();
+    bytes_ = 0;
     wantedLastFrame_.clear();
     wantedThisFrame_.clear();
 }
@@ -352,7 +365,7 @@ void SpriteCache::enqueue(const Box& box, bool urgent) {
     work_.notify_all();
 }
 
-void SpriteCache::collect(const std::set<Box>* waitFor) {
+void SpriteCache::collect(const std::set<Box, BoxOrder>* waitFor) {
     std::vector<Raster> ready;
     {
         std::unique_lock lock(mutex_);
@@ -409,15 +422,22 @@ void SpriteCache::adopt(Raster raster) {
             SDL_SetSurfaceRLE(e.surface.get(), 1);
         }
     }
-    pictures_[raster.box] = std::move(e);
+    // What it holds: the texture, and with the software renderer its surfaces.
+    const auto pixels = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
+    e.bytes = 4 * pixels * (1 + (e.surface ? 1 : 0) + (e.solidCopy ? 1 : 0));
+    Entry& kept = pictures_[raster.box];
+    bytes_ += e.bytes;
+    bytes_ -= kept.bytes;
+    kept = std::move(e);
     ++rasterised_;
 }
 
 // --- lookups ---------------------------------------------------------------------------
 
-const SpriteCache::Source* SpriteCache::source(const std::string& key) {
-    if (auto it = sources_.find(key); it != sources_.end())
+const SpriteCache::Source* SpriteCache::source(std::string_view keyView) {
+    if (auto it = sources_.find(keyView); it != sources_.end())
         return it->second.failed ? nullptr : &it->second;
+    const std::string key(keyView);
     Source& s = sources_[key];
     const engine::ArtEntry* entry = manifest_ != nullptr ? manifest_->find(key) : nullptr;
     if (entry == nullptr) {
@@ -439,15 +459,15 @@ const SpriteCache::Source* SpriteCache::source(const std::string& key) {
     return &s;
 }
 
-bool SpriteCache::hasAnySize(const std::string& key) const {
-    auto it = pictures_.lower_bound(Box{key, 0, 0});
+bool SpriteCache::hasAnySize(std::string_view key) const {
+    auto it = pictures_.lower_bound(BoxView{key, 0, 0});
     return it != pictures_.end() && std::get<0>(it->first) == key;
 }
 
-SpriteCache::Entry* SpriteCache::nearestSize(const std::string& key, int width, int height) {
+SpriteCache::Entry* SpriteCache::nearestSize(std::string_view key, int width, int height) {
     Entry* best = nullptr;
     double bestOff = 0;
-    for (auto it = pictures_.lower_bound(Box{key, 0, 0});
+    for (auto it = pictures_.lower_bound(BoxView{key, 0, 0});
          it != pictures_.end() && std::get<0>(it->first) == key; ++it) {
         // How far the size is off, the same for too big and too small.
         const double off = std::abs(std::log(static_cast<double>(it->second.width) / width)) +

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -44,10 +45,26 @@ class SpriteCache {
         /// Software renderer only: a large picture's copy in the target's layout, whose
         /// solid part is copied straight when nothing else of it shows.
         SDL_Surface* solidCopy = nullptr;
+        /// Another size of the picture, standing in while its own is rasterised.
+        bool standIn = false;
     };
 
     /// A box a frame will fill with a picture: the key and its size in pixels.
     using Box = std::tuple<std::string, int, int>;
+    /// A box named by a view of its key, to ask for without copying the key.
+    using BoxView = std::tuple<std::string_view, int, int>;
+    /// Orders boxes, and finds one by a view.
+    struct BoxOrder {
+        using is_transparent = void;
+        static BoxView view(const Box& b) {
+            return {std::get<0>(b), std::get<1>(b), std::get<2>(b)};
+        }
+        static const BoxView& view(const BoxView& b) { return b; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
 
     /// `renderer` must outlive the cache. `target` is the surface a software renderer
     /// draws into (none for a GPU renderer); pictures for direct copies are made in its
@@ -64,19 +81,21 @@ class SpriteCache {
     void setRenderer(SDL_Renderer& renderer, SDL_Surface* target);
 
     /// Makes ready the boxes a frame is about to draw (see above).
-    void prepare(const std::vector<Box>& boxes);
+    void prepare(const std::vector<BoxView>& boxes);
     /// The picture for a box: exactly its size, or the nearest ready stand-in. A picture
     /// not seen before is rasterised now. None for a key the manifest lacks or a file that
     /// cannot be read or drawn (logged once per key).
     [[nodiscard]] std::optional<Picture> get(const std::string& key, int width, int height);
 
-    /// Ends a frame: sizes nobody drew lately are released.
+    /// Ends a frame: over the memory budget, the pictures drawn longest ago are released.
     void endFrame();
     /// Drops every picture (the renderer goes, or the manifest changed).
     void clear();
 
     [[nodiscard]] std::uint64_t rasterisedCount() const { return rasterised_; }
     [[nodiscard]] std::size_t pictureCount() const { return pictures_.size(); }
+    /// The memory the kept pictures take, textures and surfaces.
+    [[nodiscard]] std::size_t pictureBytes() const { return bytes_; }
 
   private:
     struct Entry {
@@ -88,6 +107,7 @@ class SpriteCache {
         int height = 0;
         bool opaque = false;
         std::uint64_t lastUsedFrame = 0;
+        std::size_t bytes = 0;  // of its texture and surfaces
     };
     struct Source {
         std::shared_ptr<const std::string> svg;
@@ -128,22 +148,24 @@ class SpriteCache {
     void enqueue(const Box& box, bool urgent);
     /// Turns the finished rasters into pictures; with `waitFor`, first waits until none of
     /// those boxes is still being rasterised.
-    void collect(const std::set<Box>* waitFor = nullptr);
+    void collect(const std::set<Box, BoxOrder>* waitFor = nullptr);
     void adopt(Raster raster);
-    const Source* source(const std::string& key);
-    Entry* nearestSize(const std::string& key, int width, int height);
-    [[nodiscard]] bool hasAnySize(const std::string& key) const;
+    void releaseLeastRecent();
+    const Source* source(std::string_view key);
+    Entry* nearestSize(std::string_view key, int width, int height);
+    [[nodiscard]] bool hasAnySize(std::string_view key) const;
     Picture picture(Entry& e);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     const engine::ArtManifest* manifest_ = nullptr;
-    std::map<std::string, Source> sources_;
-    std::map<Box, Entry> pictures_;
-    std::set<Box> wantedLastFrame_;
-    std::set<Box> wantedThisFrame_;
+    std::map<std::string, Source, std::less<>> sources_;
+    std::map<Box, Entry, BoxOrder> pictures_;
+    std::set<Box, BoxOrder> wantedLastFrame_;
+    std::set<Box, BoxOrder> wantedThisFrame_;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterised_ = 0;
+    std::size_t bytes_ = 0;
 
     // The workers and what they share, under `mutex_`.
     std::mutex mutex_;
@@ -151,7 +173,7 @@ class SpriteCache {
     std::condition_variable finished_;
     std::deque<Job> urgent_;
     std::deque<Job> background_;
-    std::set<Box> inFlight_;  // queued or being rasterised
+    std::set<Box, BoxOrder> inFlight_;  // queued or being rasterised
     std::vector<Raster> done_;
     std::uint64_t generation_ = 0;  // bumped by `clear`: older rasters are dropped
     bool stopping_ = false;

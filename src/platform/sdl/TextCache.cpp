@@ -57,8 +57,7 @@ TTF_Font* TextCache::font(int linePx, bool bold) {
 std::optional<TextCache::Line> TextCache::line(std::string_view text, int linePx, bool bold) {
     if (text.empty() || linePx <= 0)
         return std::nullopt;
-    LineKey key{std::string(text), linePx, bold};
-    if (auto it = lines_.find(key); it != lines_.end()) {
+    if (auto it = lines_.find(LineOrder::View{text, linePx, bold}); it != lines_.end()) {
         it->second.lastUsedFrame = frame_;
         return Line{it->second.texture.get(), it->second.width, it->second.height};
     }
@@ -66,6 +65,7 @@ std::optional<TextCache::Line> TextCache::line(std::string_view text, int linePx
     if (f == nullptr)
         return std::nullopt;
     const SDL_Color white{255, 255, 255, 255};
+    LineKey key{std::string(text), linePx, bold};
     SurfacePtr surface(TTF_RenderUTF8_Blended(f, std::get<0>(key).c_str(), white));
     if (!surface)
         return std::nullopt;

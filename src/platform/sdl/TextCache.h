@@ -51,6 +51,19 @@ class TextCache {
 
   private:
     using LineKey = std::tuple<std::string, int, bool>;
+    /// Orders the lines, and finds one by a view of its text without copying it.
+    struct LineOrder {
+        using is_transparent = void;
+        using View = std::tuple<std::string_view, int, bool>;
+        static View view(const LineKey& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static const View& view(const View& v) { return v; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     struct Entry {
         TexturePtr texture;
         int width = 0;
@@ -64,7 +77,7 @@ class TextCache {
     FontFiles files_;
     float heightPerPoint_ = 1.2f;                    // the font's line height over its point size
     std::map<std::pair<int, bool>, FontPtr> fonts_;  // by point size and boldness
-    std::map<LineKey, Entry> lines_;
+    std::map<LineKey, Entry, LineOrder> lines_;
     std::uint64_t frame_ = 1;
 };
 
