@@ -209,10 +209,11 @@ TEST_P(GoldenOutput, MatchesTheStoredOutput) {
     ASSERT_TRUE(fs::exists(c.expected))
         << c.expected << " is missing; store it with scripts/update-golden";
     const std::string want = readFile(c.expected);
-    EXPECT_TRUE(want == got)
-        << "gostop-tool " << c.args << " no longer prints " << c.expected << "\n"
-        << differenceHint(want, got)
-        << "\nIf the change is meant, store it again with scripts/update-golden.";
+    if (want != got) {
+        ADD_FAILURE() << "gostop-tool " << c.args << " no longer prints " << c.expected << "\n"
+                      << differenceHint(want, got)
+                      << "\nIf the change is meant, store it again with scripts/update-golden.";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, GoldenOutput, ::testing::ValuesIn(scenarioCases()),
