@@ -59,6 +59,11 @@ struct GoldenCase {
     fs::path expected;  // the stored output
 };
 
+/// How a case reads in test listings: the tool's arguments would carry a full path.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.expected.filename().string();
+}
+
 std::string testName(std::string text) {
     std::replace_if(
         text.begin(), text.end(),
