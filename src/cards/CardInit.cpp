@@ -225,16 +225,6 @@ int CardInit::reDrawFloor() {
     return count;
 }
 
-void CardInit::reDrawPileDeck() {
-    for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
-        if (engine::GameObject* o = cardObject(pileCard[static_cast<std::size_t>(i)])) {
-            o->setScale(1);
-            o->setPosition(pileCardPosition(i));
-            o->setColliderEnabled(false);
-        }
-    }
-}
-
 // --- deal animations -------------------------------------------------------------------
 
 void CardInit::flyBacks(int count, Vec3 start, float scale, const Vec3* targets,

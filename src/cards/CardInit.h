@@ -62,8 +62,6 @@ class CardInit : public engine::Behaviour {
     // --- layout ---
     /// Lays every floor card out; returns how many cards the floor holds.
     int reDrawFloor();
-    /// Lays the pile cards out (their backs stay where they are).
-    void reDrawPileDeck();
 
     // --- deal animations: flying backs with a flag set when the last one lands ---
     void drawFloor();

@@ -56,7 +56,6 @@ void GameManager::awake() {
 void GameManager::findSceneObjects() {
     engine::World& w = world();
     auto find = [&w](const std::string& name) { return w.find(name); };
-    _GAMEOBJECT = find("GameObject");
     cardInit = gameObject().getComponent<CardInit>();
     gainCardManager = gameObject().getComponent<GainCardManager>();
     popUpManager = gameObject().getComponent<PopUpManager>();

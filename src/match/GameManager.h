@@ -80,8 +80,6 @@ class GameManager : public engine::Behaviour {
     void reDrawUserCard();
     /// Lays out the opponent's hand.
     void reDrawNpcCard();
-    /// Lays out the pile.
-    void reDrawPileDeck();
     /// The game-speed wait after the hand card, before the flip (A) and after the flip,
     /// before the layout (B).
     [[nodiscard]] engine::Seconds gameSpeedWaitA() const;
@@ -262,7 +260,6 @@ class GameManager : public engine::Behaviour {
     CardInit* cardInit = nullptr;
     GainCardManager* gainCardManager = nullptr;
     PopUpManager* popUpManager = nullptr;
-    engine::GameObject* _GAMEOBJECT = nullptr;
     engine::GameObject* cheat = nullptr;
     engine::GameObject* popupBack = nullptr;
     engine::GameObject *showGodori = nullptr, *showChungdan = nullptr, *showChodan = nullptr,

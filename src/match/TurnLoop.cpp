@@ -146,15 +146,3 @@ void GameManager::reDrawNpcCard() {
         o->setPosition(npcDeck[i]);
     }
 }
-
-void GameManager::reDrawPileDeck() {
-    const std::vector<Card>& pile = *pileCard;
-    for (std::size_t i = 0; i < pile.size(); ++i) {
-        engine::GameObject* o = cardObject(pile[i]);
-        if (o == nullptr)
-            continue;
-        o->setScale(1);
-        o->setPosition(pileCardPosition(static_cast<int>(i)));
-        o->setColliderEnabled(false);
-    }
-}

@@ -266,8 +266,6 @@ void DrawScore::DrawScoreText() {
     if (carried > 1 && shown != finalScore && shown / carried == finalScore)
         slots[NagariSlot] = {};
 
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        arrBaeDetail[i] = slots[i].text;
     const std::int64_t m = product(slots);
 
     setText(textScoreDetail, detailLine(slots));
