@@ -74,11 +74,9 @@ struct Asc {
     [[nodiscard]] bool operator()(const Card& x, const Card& y) const { return Compare(x, y) < 0; }
 };
 
-/// The same order as `Asc`; re-sorts a hand after a card was drawn into it.
-struct AscNumber {
-    [[nodiscard]] int Compare(const Card& x, const Card& y) const { return Asc{}.Compare(x, y); }
-    [[nodiscard]] bool operator()(const Card& x, const Card& y) const { return Compare(x, y) < 0; }
-};
+/// The same comparer under the name the match re-sorts a hand with after a card was drawn
+/// into it.
+using AscNumber = Asc;
 
 /// Sorts a hand by month; cards of one month keep the order they had.
 template <typename Comparer = Asc>

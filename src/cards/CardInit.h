@@ -80,9 +80,6 @@ class CardInit : public engine::Behaviour {
     /// (1 to 4 as for `DrawPick`, 5 a flipped card laid down again without the pick).
     engine::Routine checkFloorCard(Card w, int turn);
 
-    /// The scene object of a card ("3-2" → "3-2(Clone)"), or none.
-    [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
-
     /// A deal given card by card (names in dealt order; the pile's top card last), for
     /// reproducing a hand. The next `init` deals it instead of shuffling, once.
     struct StackedDeal {

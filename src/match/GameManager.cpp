@@ -10,6 +10,7 @@
 #include "presentation/PopUpManager.h"
 
 #include "bridge/AndroidManager.h"
+#include "cards/CardObject.h"
 
 namespace {
 
@@ -134,10 +135,6 @@ void GameManager::answerQuestion(int answer) {
         turn = 2;
 }
 
-engine::GameObject* GameManager::cardObject(const Card& card) const {
-    return world().find(card.fileName + "(Clone)");
-}
-
 int GameManager::preference(const char* key) const {
     const engine::PreferenceStore* prefs = world().services().prefs;
     return prefs != nullptr ? prefs->getInt(key) : 0;
@@ -217,7 +214,7 @@ void GameManager::handleCardTouch() {
             return;
         itemCheat = true;
         if (!pileCard->empty()) {
-            if (engine::GameObject* top = cardObject(pileCard->back())) {
+            if (engine::GameObject* top = cardObject(world(), pileCard->back())) {
                 top->setPosition(top->position() + engine::Vec3{0, 0, 0.25f});
             }
         }

@@ -177,8 +177,6 @@ class GameManager : public engine::Behaviour {
     void takeUndoSnapshot();
 
     // --- lookups ---
-    /// The scene object of a card, or none.
-    [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
     [[nodiscard]] int preference(const char* key) const;
 
     /// Puts every static back to its value at program start (a new run).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -38,7 +39,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
     recordCardEvent("flip", who, ioCard);
     while (isBonus(ioCard)) {
         co_await engine::seconds(0.3);
-        if (engine::GameObject* o = cardObject(ioCard)) {
+        if (engine::GameObject* o = cardObject(world(), ioCard)) {
             o->setPosition({0.51f, 4.89f, -1.62f});
             o->setScale(3);
             const int speed = preference("Gamespeed");
@@ -55,7 +56,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             if (isBomb == 1) {
                 at = first ? engine::Vec3{0.53f, 6.21f, 0} : engine::Vec3{0.63f, 6.11f, -0.1f};
             } else {
-                const engine::GameObject* played = cardObject(hitCard);
+                const engine::GameObject* played = cardObject(world(), hitCard);
                 const engine::Vec3 base = played != nullptr ? played->position() : engine::Vec3{};
                 at = base +
                      (first ? engine::Vec3{0.1f, -0.1f, -0.4f} : engine::Vec3{0.2f, -0.2f, -0.5f});
@@ -223,14 +224,14 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
     }
 
     // The bonus cards of this flip lie on the stack for whoever eats it.
-    const engine::GameObject* flipped = cardObject(ioCard);
+    const engine::GameObject* flipped = cardObject(world(), ioCard);
     const engine::Vec3 base = flipped != nullptr ? flipped->position() : engine::Vec3{};
     for (std::size_t i = 0; i < bonusCards.size(); ++i) {
         std::string key = std::to_string(ioCard.number) + "-0";
         if (dicServiceBackup.contains(key))
             key = std::to_string(ioCard.number) + "-1";
         dicServiceBackup[key] = bonusCards[i];
-        if (engine::GameObject* o = cardObject(bonusCards[i])) {
+        if (engine::GameObject* o = cardObject(world(), bonusCards[i])) {
             const float k = i == 0 ? 0.1f : 0.2f;
             o->setPosition({base.x + k, base.y - k, 0});
         }

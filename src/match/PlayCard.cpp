@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -138,7 +139,7 @@ engine::Routine GameManager::playHandCard(int who) {
     // A bomb card from an earlier bomb: only the pile is flipped.
     if (hitCard.values == -5) {
         playCode = -5;
-        if (engine::GameObject* o = cardObject(hitCard))
+        if (engine::GameObject* o = cardObject(world(), hitCard))
             world().destroy(*o);
         hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(shootNumber));
         co_return;

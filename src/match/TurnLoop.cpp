@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -125,7 +126,7 @@ void GameManager::reDrawUserCard() {
                                                    : nullptr;
         if (marker != nullptr)
             marker->setRendererEnabled(true);
-        engine::GameObject* o = cardObject(card);
+        engine::GameObject* o = cardObject(world(), card);
         if (o == nullptr)
             continue;
         o->setScale(1.35f);
@@ -139,7 +140,7 @@ void GameManager::reDrawUserCard() {
 void GameManager::reDrawNpcCard() {
     const std::vector<Card>& hand = *npcCard;
     for (std::size_t i = 0; i < hand.size() && i < npcDeck.size(); ++i) {
-        engine::GameObject* o = cardObject(hand[i]);
+        engine::GameObject* o = cardObject(world(), hand[i]);
         if (o == nullptr)
             continue;
         o->setRendererEnabled(true);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -98,7 +99,7 @@ void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
         std::vector<engine::GameObject*> objects;
         float halfWidth = 0;
         for (const Card& card : cards) {
-            engine::GameObject* object = world().find(card.fileName + "(Clone)");
+            engine::GameObject* object = cardObject(world(), card);
             objects.push_back(object);
             if (object != nullptr && object->sprite())
                 halfWidth = std::max(halfWidth, object->sprite()->size.x * CapturedScale.x / 2);
