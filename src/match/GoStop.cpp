@@ -14,11 +14,6 @@ namespace {
 constexpr int StopSound = 12;
 constexpr int GoStopScore = 7;
 
-void show(engine::GameObject* o, bool on) {
-    if (o != nullptr)
-        o->setRendererEnabledRecursive(on);
-}
-
 /// The Go/Stop question's first line: what the score has just done.
 std::string goStopHeadline(int score, int goCount) {
     std::string line = std::to_string(score);

@@ -62,11 +62,6 @@ const BannerKind* kindOf(int param) {
     return nullptr;
 }
 
-void show(engine::GameObject* banner, bool on) {
-    if (banner != nullptr)
-        banner->setRendererEnabledRecursive(on);
-}
-
 // Go calls one to eight: each voice and how long it speaks.
 struct GoVoice {
     int code;

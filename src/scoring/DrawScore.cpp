@@ -42,11 +42,6 @@ void setDrawn(engine::GameObject* o, bool on) {
         o->setRendererEnabled(on);
 }
 
-void setText(engine::GameObject* o, const std::string& text) {
-    if (o != nullptr)
-        o->setText(text);
-}
-
 /// The multiplier for a count of 1, 2 or 3 doublings (shakes) or for a value of 2, 4 or 8
 /// (the carry-overs), with its text; none otherwise.
 DrawScore::Multiplier shakes(int count) {

@@ -17,11 +17,6 @@ bool isIn(int month, std::initializer_list<int> months) {
     return false;
 }
 
-void setText(engine::GameObject* o, const std::string& text) {
-    if (o != nullptr)
-        o->setText(text);
-}
-
 }  // namespace
 
 engine::Routine GameManager::calcScore() {
