@@ -15,9 +15,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int DealSound = 39;       // PaeDivPlayer
-constexpr int LandOnCardSound = 2;  // getCard
-constexpr int HitFloorSound = 22;   // CardHitFloor
+constexpr int DealSound = 39;      // PaeDivPlayer
+constexpr int HitFloorSound = 22;  // CardHitFloor
 
 // Offsets of a card laid on a stack, by column: a hand card and a pile card come to rest
 // at different depths, so that a flipped card lies in front of the played one.
@@ -353,7 +352,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     co_await engine::seconds(LandingTweenTime);
 
     // The landing effect.
-    SoundSwitch::play(LandOnCardSound);
+    SoundSwitch::play(SoundSwitch::LandOnCardSound);
     if (beat != nullptr) {
         beat->setRendererEnabled(true);
         beat->setPosition(floorDeck[row]);

@@ -142,6 +142,8 @@ class GameManager : public engine::Behaviour {
     Routine chooseChongTong();
     /// Ends the hand with outcome w: the result popup, then waiting on it.
     Routine endHand(int w);
+    /// Side `who` (1 the opponent, 2 the player) wins the hand outright for `points`.
+    void winOutright(int who, int points);
 
     // --- presentation (src/presentation/) ---
     /// Shows the banner of an event for its time.

@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int LandOnCardSound = 2;
 constexpr int BbuckSound = 13;
 constexpr int JjockSound = 14;
-constexpr int CardGainSound = 37;
 constexpr int ThreeBbuckSound = 38;
 
 bool isBonus(const Card& c) {
@@ -49,7 +47,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             } else if (speed == 2) {
                 co_await engine::seconds(0.1);
             }
-            SoundSwitch::play(LandOnCardSound);
+            SoundSwitch::play(SoundSwitch::LandOnCardSound);
             // The bonus card rests beside the play.
             const bool first = serviceCount == 0;
             engine::Vec3 at;
@@ -212,13 +210,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
         }
         SoundSwitch::play(ThreeBbuckSound);
         co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
-        board.goCount = 0;
-        board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
-        board.hundleCount = 0;
-        board.bbuckCount = 0;
-        board.score = 7;
-        board.finalScore = 7;
-        pushCount = 1;
+        winOutright(who, 7);
         co_await endHand(who);
         co_return;
     }
@@ -243,7 +235,7 @@ int GameManager::RemoveService() {
         auto bonus = std::find_if(floorCard->begin(), floorCard->end(), isBonus);
         if (bonus == floorCard->end())
             return 0;
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         if (whoFirst != 1 && whoFirst != 2)
             return 0;
         // The leader takes it; the pile's top card takes its place.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int CardGainSound = 37;
 constexpr int ShakeSound = 23;
 
 bool isBonus(const Card& c) {
@@ -242,7 +241,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     }
     if (who == 2) {
         reDrawUserCard();
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(2);
         co_await getPi(2);
         co_await gainCardDraw(2);
@@ -257,11 +256,11 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     } else {
         reDrawNpcCard();
         co_await engine::seconds(0.1);
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.1);
         co_await getPi(1);
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.4);
         chooseNum = -1;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int PlayerTurnSound = 3;
 constexpr int SweepSound = 17;
-constexpr int CardGainSound = 37;
 
 }  // namespace
 
@@ -94,7 +93,7 @@ engine::Routine GameManager::flipAndCapture(int who) {
     if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
         co_await engine::seconds(b);
     if (n > 0)
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
     const int k = cardInit->reDrawFloor();
     co_await gainCardDraw(who);
 
