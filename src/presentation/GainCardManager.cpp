@@ -93,7 +93,7 @@ void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
     std::stable_sort(Pi.begin(), Pi.end(), Desc{});
 
     const bool moves = who == 1 || who == 2;
-    const auto& anchors = who == 2 ? playerDeck : npcDeck;
+    const auto& anchors = who == 2 ? playerRowAnchors : npcRowAnchors;
     const auto& labels = who == 2 ? playerCountLabels : npcCountLabels;
     auto layRow = [&](const std::vector<Card>& cards, Row row) {
         std::vector<engine::GameObject*> objects;
