@@ -46,6 +46,8 @@ struct Card {
     /// True for a real card, false for the empty cell (every scan of the floor skips a
     /// cell whose number is not above 0).
     [[nodiscard]] bool isCard() const { return number > 0; }
+    /// True for the two bonus cards ("13-1", "13-2"), known by their name.
+    [[nodiscard]] bool isBonus() const { return fileName.starts_with("13"); }
 
     friend bool operator==(const Card&, const Card&) = default;
 

@@ -17,10 +17,6 @@ constexpr int BbuckSound = 13;
 constexpr int JjockSound = 14;
 constexpr int ThreeBbuckSound = 38;
 
-bool isBonus(const Card& c) {
-    return c.fileName.rfind("13", 0) == 0;
-}
-
 int banner(DrawType t) {
     return static_cast<int>(t);
 }
@@ -35,7 +31,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
     // Turn the top card over; bonus cards that come up are kept and the next one turned.
     ioCard = drawFromPile();
     recordCardEvent("flip", who, ioCard);
-    while (isBonus(ioCard)) {
+    while (ioCard.isBonus()) {
         co_await engine::seconds(0.3);
         if (engine::GameObject* o = cardObject(world(), ioCard)) {
             o->setPosition({0.51f, 4.89f, -1.62f});
@@ -232,7 +228,8 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
 
 int GameManager::RemoveService() {
     for (;;) {
-        auto bonus = std::find_if(floorCard->begin(), floorCard->end(), isBonus);
+        auto bonus = std::find_if(floorCard->begin(), floorCard->end(),
+                                  [](const Card& c) { return c.isBonus(); });
         if (bonus == floorCard->end())
             return 0;
         SoundSwitch::play(SoundSwitch::CardGainSound);

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int ShakeSound = 23;
 
-bool isBonus(const Card& c) {
-    return c.fileName.rfind("13", 0) == 0;
-}
-
 bool chosen(const std::string& name) {
     return name.find('-') != std::string::npos || name.find("bomb") != std::string::npos;
 }
@@ -145,7 +141,7 @@ engine::Routine GameManager::playHandCard(int who) {
     }
 
     // A bonus card: captured at once, replaced from the pile, and the side plays again.
-    if (isBonus(hitCard)) {
+    if (hitCard.isBonus()) {
         co_await playBonusCard(who, shootNumber);
         co_return;
     }
