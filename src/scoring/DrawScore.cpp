@@ -256,12 +256,13 @@ void DrawScore::DrawScoreText() {
 
     // A hand won outright (four of a month, three bbuck) is settled without the drawn-hand
     // carry-over; the popup shows it as it is settled.
-    const std::int64_t shown = std::int64_t{currScore} * product(slots);
+    std::int64_t m = product(slots);
+    const std::int64_t shown = std::int64_t{currScore} * m;
     const int carried = slots[NagariSlot].factor;
-    if (carried > 1 && shown != finalScore && shown / carried == finalScore)
+    if (carried > 1 && shown != finalScore && shown / carried == finalScore) {
         slots[NagariSlot] = {};
-
-    const std::int64_t m = product(slots);
+        m /= carried;  // the carry-over is one of the factors, so this is exact
+    }
 
     setText(textScoreDetail, detailLine(slots));
     const char* sign = GameManager::win == 1 ? "-" : "+";
