@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetDirectory.h"
 #include "app/Options.h"
 #include "bridge/DesktopNativeSide.h"
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/DataDirectory.h"
 #include "engine/FilePreferenceStore.h"
@@ -40,7 +40,7 @@ int run(const app::Options& options) {
         return fail(ExitFailure, error);
     std::filesystem::path assetDir = options.assetDir;
     if (assetDir.empty()) {
-        auto found = app::findAssetDirectory();
+        auto found = content::findAssetDirectory();
         if (!found)
             return fail(ExitFailure,
                         "cannot find the game's assets (art/manifest.json); pass --asset-dir DIR");

@@ -46,6 +46,8 @@ struct Card {
     /// True for a real card, false for the empty cell (every scan of the floor skips a
     /// cell whose number is not above 0).
     [[nodiscard]] bool isCard() const { return number > 0; }
+    /// True for the two bonus cards ("13-1", "13-2"), known by their name.
+    [[nodiscard]] bool isBonus() const { return fileName.starts_with("13"); }
 
     friend bool operator==(const Card&, const Card&) = default;
 
@@ -74,11 +76,9 @@ struct Asc {
     [[nodiscard]] bool operator()(const Card& x, const Card& y) const { return Compare(x, y) < 0; }
 };
 
-/// The same order as `Asc`; re-sorts a hand after a card was drawn into it.
-struct AscNumber {
-    [[nodiscard]] int Compare(const Card& x, const Card& y) const { return Asc{}.Compare(x, y); }
-    [[nodiscard]] bool operator()(const Card& x, const Card& y) const { return Compare(x, y) < 0; }
-};
+/// The same comparer under the name the match re-sorts a hand with after a card was drawn
+/// into it.
+using AscNumber = Asc;
 
 /// Sorts a hand by month; cards of one month keep the order they had.
 template <typename Comparer = Asc>

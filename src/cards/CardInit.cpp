@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -14,9 +15,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int DealSound = 39;       // PaeDivPlayer
-constexpr int LandOnCardSound = 2;  // getCard
-constexpr int HitFloorSound = 22;   // CardHitFloor
+constexpr int DealSound = 39;      // PaeDivPlayer
+constexpr int HitFloorSound = 22;  // CardHitFloor
 
 // Offsets of a card laid on a stack, by column: a hand card and a pile card come to rest
 // at different depths, so that a flipped card lies in front of the played one.
@@ -67,7 +67,7 @@ engine::GameObject& CardInit::createCardObject(const Card& card) {
     if (engine::GameObject* made = world().instantiate(card.fileName))
         return *made;
     // Without its picture the card still plays; it just cannot be seen or touched.
-    return world().createObject(card.fileName + "(Clone)");
+    return world().createObject(cardObjectName(card));
 }
 
 void CardInit::stageInit() {
@@ -127,7 +127,7 @@ void CardInit::init() {
         npcCard.push_back(dealt(k));
     sortHand(npcCard, Asc{});
     for (std::size_t i = 0; i < npcCard.size(); ++i) {
-        if (engine::GameObject* o = cardObject(npcCard[i]))
+        if (engine::GameObject* o = cardObject(world(), npcCard[i]))
             o->setPosition(npcDeck[i]);
     }
 
@@ -171,7 +171,7 @@ void CardInit::dealStacked(const StackedDeal& deal) {
     take(deal.npc, npcCard);
     sortHand(npcCard, Asc{});
     for (std::size_t i = 0; i < npcCard.size(); ++i) {
-        if (engine::GameObject* o = cardObject(npcCard[i]))
+        if (engine::GameObject* o = cardObject(world(), npcCard[i]))
             o->setPosition(npcDeck[i]);
     }
     take(deal.floor, floorCard);
@@ -182,7 +182,7 @@ void CardInit::dealStacked(const StackedDeal& deal) {
 void CardInit::layPileCardsAndBacks() {
     engine::GameObject* cover = world().find("cover");
     for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
-        if (engine::GameObject* o = cardObject(pileCard[static_cast<std::size_t>(i)])) {
+        if (engine::GameObject* o = cardObject(world(), pileCard[static_cast<std::size_t>(i)])) {
             o->setScale(1);
             o->setPosition(pileCardPosition(i));
             o->setColliderEnabled(false);
@@ -201,10 +201,6 @@ void CardInit::layPileCardsAndBacks() {
 
 // --- layout ----------------------------------------------------------------------------
 
-engine::GameObject* CardInit::cardObject(const Card& card) const {
-    return world().find(card.fileName + "(Clone)");
-}
-
 int CardInit::reDrawFloor() {
     int count = 0;
     const FloorGrid::Grid& grid = floor.GetFloorArray();
@@ -213,7 +209,7 @@ int CardInit::reDrawFloor() {
             const Card& card = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             if (!card.isCard())
                 continue;
-            if (engine::GameObject* o = cardObject(card)) {
+            if (engine::GameObject* o = cardObject(world(), card)) {
                 const float k = 0.1f * static_cast<float>(c);
                 o->setPosition(floorDeck[static_cast<std::size_t>(r)] + Vec3{k, -k, -k});
                 o->setScale(1);
@@ -223,16 +219,6 @@ int CardInit::reDrawFloor() {
         }
     }
     return count;
-}
-
-void CardInit::reDrawPileDeck() {
-    for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
-        if (engine::GameObject* o = cardObject(pileCard[static_cast<std::size_t>(i)])) {
-            o->setScale(1);
-            o->setPosition(pileCardPosition(i));
-            o->setColliderEnabled(false);
-        }
-    }
 }
 
 // --- deal animations -------------------------------------------------------------------
@@ -292,7 +278,7 @@ void CardInit::CompleteAni() {
 // --- cards coming into play ------------------------------------------------------------
 
 engine::Routine CardInit::DrawPick(Card w, int who) {
-    engine::GameObject* o = cardObject(w);
+    engine::GameObject* o = cardObject(world(), w);
     if (o == nullptr)
         co_return;
     if (who == 4) {
@@ -325,7 +311,7 @@ engine::Routine CardInit::DrawPick(Card w, int who) {
 }
 
 engine::Routine CardInit::checkFloorCard(Card w, int turn) {
-    engine::GameObject* o = cardObject(w);
+    engine::GameObject* o = cardObject(world(), w);
     if (o == nullptr)
         co_return;
 
@@ -366,7 +352,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     co_await engine::seconds(LandingTweenTime);
 
     // The landing effect.
-    SoundSwitch::play(LandOnCardSound);
+    SoundSwitch::play(SoundSwitch::LandOnCardSound);
     if (beat != nullptr) {
         beat->setRendererEnabled(true);
         beat->setPosition(floorDeck[row]);

@@ -62,8 +62,6 @@ class CardInit : public engine::Behaviour {
     // --- layout ---
     /// Lays every floor card out; returns how many cards the floor holds.
     int reDrawFloor();
-    /// Lays the pile cards out (their backs stay where they are).
-    void reDrawPileDeck();
 
     // --- deal animations: flying backs with a flag set when the last one lands ---
     void drawFloor();
@@ -81,9 +79,6 @@ class CardInit : public engine::Behaviour {
     /// Lays w on the grid and animates its landing; `turn` says where it comes from
     /// (1 to 4 as for `DrawPick`, 5 a flipped card laid down again without the pick).
     engine::Routine checkFloorCard(Card w, int turn);
-
-    /// The scene object of a card ("3-2" → "3-2(Clone)"), or none.
-    [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
 
     /// A deal given card by card (names in dealt order; the pile's top card last), for
     /// reproducing a hand. The next `init` deals it instead of shuffling, once.

@@ -1,6 +1,5 @@
 #include "content/GameContent.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -96,24 +95,6 @@ void GameContent::install(engine::World& world) const {
         world.registerResource(
             path, [this, root](engine::World& w) { return buildObject(w, *root, components_); });
     }
-}
-
-std::filesystem::path defaultAssetDir() {
-    if (const char* env = std::getenv("GOSTOP_ASSETS"); env != nullptr && *env != '\0')
-        return env;
-    std::error_code ec;
-    const std::filesystem::path built = GOSTOP_ASSET_DIR;
-    if (std::filesystem::is_directory(built, ec))
-        return built;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const auto& candidate : {self.parent_path() / ".." / "share" / "gostop" / "assets",
-                                      self.parent_path() / ".." / ".." / "assets"}) {
-            if (std::filesystem::is_directory(candidate, ec))
-                return candidate;
-        }
-    }
-    return built;
 }
 
 bool installGameContent(engine::World& world, const std::filesystem::path& assetDir,

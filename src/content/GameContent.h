@@ -42,10 +42,6 @@ class GameContent {
         prefabs_;  // by resource path, e.g. "popup_ingame/Pop_Gupi"
 };
 
-/// The asset folder of this build: GOSTOP_ASSETS from the environment, else the source
-/// tree's, else beside the program.
-[[nodiscard]] std::filesystem::path defaultAssetDir();
-
 /// Loads the content of `assetDir` once for the run and installs it into the world.
 [[nodiscard]] bool installGameContent(engine::World& world, const std::filesystem::path& assetDir,
                                       std::string& error);

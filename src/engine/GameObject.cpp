@@ -208,4 +208,14 @@ void GameObject::attach(std::unique_ptr<Behaviour> component) {
     world_->registerComponent(raw);
 }
 
+void show(GameObject* object, bool on) {
+    if (object != nullptr)
+        object->setRendererEnabledRecursive(on);
+}
+
+void setText(GameObject* object, std::string text) {
+    if (object != nullptr)
+        object->setText(std::move(text));
+}
+
 }  // namespace engine

@@ -224,4 +224,12 @@ class GameObject {
     bool persistent_ = false;
 };
 
+// Scene objects are looked up by name and may be missing from a scene; these leave a
+// missing one alone.
+
+/// Shows (or hides) an object with all its children.
+void show(GameObject* object, bool on = true);
+/// Sets an object's text.
+void setText(GameObject* object, std::string text);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "match/AutoPlayer.h"
 
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -84,7 +85,7 @@ std::string AutoPlayer::chooseHandCard(const GameManager& gm) const {
     const std::vector<Card>& floor = *gm.floorCard;
     if (hand.empty())
         return {};
-    auto name = [](const Card& c) { return c.fileName + "(Clone)"; };
+    auto name = [](const Card& c) { return cardObjectName(c); };
     // A bonus card is always worth playing first.
     for (const Card& c : hand) {
         if (c.number == Card::BonusMonth)

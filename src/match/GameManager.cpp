@@ -10,6 +10,7 @@
 #include "presentation/PopUpManager.h"
 
 #include "bridge/AndroidManager.h"
+#include "cards/CardObject.h"
 
 namespace {
 
@@ -56,7 +57,6 @@ void GameManager::awake() {
 void GameManager::findSceneObjects() {
     engine::World& w = world();
     auto find = [&w](const std::string& name) { return w.find(name); };
-    _GAMEOBJECT = find("GameObject");
     cardInit = gameObject().getComponent<CardInit>();
     gainCardManager = gameObject().getComponent<GainCardManager>();
     popUpManager = gameObject().getComponent<PopUpManager>();
@@ -133,10 +133,6 @@ void GameManager::answerQuestion(int answer) {
     // claimed hand.
     if (turn != 5)
         turn = 2;
-}
-
-engine::GameObject* GameManager::cardObject(const Card& card) const {
-    return world().find(card.fileName + "(Clone)");
 }
 
 int GameManager::preference(const char* key) const {
@@ -218,7 +214,7 @@ void GameManager::handleCardTouch() {
             return;
         itemCheat = true;
         if (!pileCard->empty()) {
-            if (engine::GameObject* top = cardObject(pileCard->back())) {
+            if (engine::GameObject* top = cardObject(world(), pileCard->back())) {
                 top->setPosition(top->position() + engine::Vec3{0, 0, 0.25f});
             }
         }

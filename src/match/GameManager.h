@@ -80,8 +80,6 @@ class GameManager : public engine::Behaviour {
     void reDrawUserCard();
     /// Lays out the opponent's hand.
     void reDrawNpcCard();
-    /// Lays out the pile.
-    void reDrawPileDeck();
     /// The game-speed wait after the hand card, before the flip (A) and after the flip,
     /// before the layout (B).
     [[nodiscard]] engine::Seconds gameSpeedWaitA() const;
@@ -144,6 +142,8 @@ class GameManager : public engine::Behaviour {
     Routine chooseChongTong();
     /// Ends the hand with outcome w: the result popup, then waiting on it.
     Routine endHand(int w);
+    /// Side `who` (1 the opponent, 2 the player) wins the hand outright for `points`.
+    void winOutright(int who, int points);
 
     // --- presentation (src/presentation/) ---
     /// Shows the banner of an event for its time.
@@ -179,8 +179,6 @@ class GameManager : public engine::Behaviour {
     void takeUndoSnapshot();
 
     // --- lookups ---
-    /// The scene object of a card, or none.
-    [[nodiscard]] engine::GameObject* cardObject(const Card& card) const;
     [[nodiscard]] int preference(const char* key) const;
 
     /// Puts every static back to its value at program start (a new run).
@@ -262,7 +260,6 @@ class GameManager : public engine::Behaviour {
     CardInit* cardInit = nullptr;
     GainCardManager* gainCardManager = nullptr;
     PopUpManager* popUpManager = nullptr;
-    engine::GameObject* _GAMEOBJECT = nullptr;
     engine::GameObject* cheat = nullptr;
     engine::GameObject* popupBack = nullptr;
     engine::GameObject *showGodori = nullptr, *showChungdan = nullptr, *showChodan = nullptr,

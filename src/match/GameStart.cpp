@@ -35,21 +35,6 @@ DataEntry currentRecord() {
     return files->userdata.front();
 }
 
-void hide(engine::GameObject* o) {
-    if (o != nullptr)
-        o->setRendererEnabledRecursive(false);
-}
-
-void show(engine::GameObject* o) {
-    if (o != nullptr)
-        o->setRendererEnabledRecursive(true);
-}
-
-void setText(engine::GameObject* o, std::string text) {
-    if (o != nullptr)
-        o->setText(std::move(text));
-}
-
 }  // namespace
 
 // --- start-up --------------------------------------------------------------------------
@@ -81,7 +66,7 @@ void GameManager::start() {
          {showGodori, showChungdan, showChodan, showHongdan, showBomb, showHundle, showGetPi,
           showSsul, showDdadak, showJjock, showBbuck, showStop, showWait, showThreeBbuck,
           showSelfbbuck}) {
-        hide(banner);
+        show(banner, false);
     }
 
     completeFloor = false;
@@ -212,7 +197,7 @@ engine::Routine GameManager::init() {
         world().destroy(*back);
     cardInit->reDrawFloor();
     reDrawUserCard();
-    hide(cover);
+    show(cover, false);
     show(showWait);
     if (whoFirst == 0)
         whoFirst = 2;  // the first hand of a run is the player's lead

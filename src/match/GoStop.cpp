@@ -14,11 +14,6 @@ namespace {
 constexpr int StopSound = 12;
 constexpr int GoStopScore = 7;
 
-void show(engine::GameObject* o, bool on) {
-    if (o != nullptr)
-        o->setRendererEnabledRecursive(on);
-}
-
 /// The Go/Stop question's first line: what the score has just done.
 std::string goStopHeadline(int score, int goCount) {
     std::string line = std::to_string(score);
@@ -193,19 +188,25 @@ engine::Routine GameManager::chooseChongTong() {
                 popUpManager->destroyAll();
             show(world().find("noticeChongtong"), false);
             const int winner = chongtongwin == 1 ? 2 : (chongtongwin == 2 ? 1 : whoFirst);
-            ScoreBoard& board = boardOf(winner == 2 ? 2 : 1);
-            board.score = 10;
-            board.finalScore = 10;
-            board.goCount = 0;
-            board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
-            board.hundleCount = 0;
-            board.bbuckCount = 0;
-            pushCount = 1;
+            winOutright(winner == 2 ? 2 : 1, 10);
             co_await endHand(winner == 2 ? 2 : 1);
             co_return;
         }
         co_await engine::nextFrame();
     }
+}
+
+void GameManager::winOutright(int who, int points) {
+    // No multiplier applies to a hand won outright: the points are the settlement, and
+    // the push carried over is used up.
+    ScoreBoard& board = boardOf(who);
+    board.score = points;
+    board.finalScore = points;
+    board.goCount = 0;
+    board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
+    board.hundleCount = 0;
+    board.bbuckCount = 0;
+    pushCount = 1;
 }
 
 engine::Routine GameManager::endHand(int w) {

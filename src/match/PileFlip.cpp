@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -12,15 +13,9 @@
 
 namespace {
 
-constexpr int LandOnCardSound = 2;
 constexpr int BbuckSound = 13;
 constexpr int JjockSound = 14;
-constexpr int CardGainSound = 37;
 constexpr int ThreeBbuckSound = 38;
-
-bool isBonus(const Card& c) {
-    return c.fileName.rfind("13", 0) == 0;
-}
 
 int banner(DrawType t) {
     return static_cast<int>(t);
@@ -36,9 +31,9 @@ engine::Routine GameManager::ioHit(int isBomb) {
     // Turn the top card over; bonus cards that come up are kept and the next one turned.
     ioCard = drawFromPile();
     recordCardEvent("flip", who, ioCard);
-    while (isBonus(ioCard)) {
+    while (ioCard.isBonus()) {
         co_await engine::seconds(0.3);
-        if (engine::GameObject* o = cardObject(ioCard)) {
+        if (engine::GameObject* o = cardObject(world(), ioCard)) {
             o->setPosition({0.51f, 4.89f, -1.62f});
             o->setScale(3);
             const int speed = preference("Gamespeed");
@@ -48,14 +43,14 @@ engine::Routine GameManager::ioHit(int isBomb) {
             } else if (speed == 2) {
                 co_await engine::seconds(0.1);
             }
-            SoundSwitch::play(LandOnCardSound);
+            SoundSwitch::play(SoundSwitch::LandOnCardSound);
             // The bonus card rests beside the play.
             const bool first = serviceCount == 0;
             engine::Vec3 at;
             if (isBomb == 1) {
                 at = first ? engine::Vec3{0.53f, 6.21f, 0} : engine::Vec3{0.63f, 6.11f, -0.1f};
             } else {
-                const engine::GameObject* played = cardObject(hitCard);
+                const engine::GameObject* played = cardObject(world(), hitCard);
                 const engine::Vec3 base = played != nullptr ? played->position() : engine::Vec3{};
                 at = base +
                      (first ? engine::Vec3{0.1f, -0.1f, -0.4f} : engine::Vec3{0.2f, -0.2f, -0.5f});
@@ -211,26 +206,20 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
         }
         SoundSwitch::play(ThreeBbuckSound);
         co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
-        board.goCount = 0;
-        board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
-        board.hundleCount = 0;
-        board.bbuckCount = 0;
-        board.score = 7;
-        board.finalScore = 7;
-        pushCount = 1;
+        winOutright(who, 7);
         co_await endHand(who);
         co_return;
     }
 
     // The bonus cards of this flip lie on the stack for whoever eats it.
-    const engine::GameObject* flipped = cardObject(ioCard);
+    const engine::GameObject* flipped = cardObject(world(), ioCard);
     const engine::Vec3 base = flipped != nullptr ? flipped->position() : engine::Vec3{};
     for (std::size_t i = 0; i < bonusCards.size(); ++i) {
         std::string key = std::to_string(ioCard.number) + "-0";
         if (dicServiceBackup.contains(key))
             key = std::to_string(ioCard.number) + "-1";
         dicServiceBackup[key] = bonusCards[i];
-        if (engine::GameObject* o = cardObject(bonusCards[i])) {
+        if (engine::GameObject* o = cardObject(world(), bonusCards[i])) {
             const float k = i == 0 ? 0.1f : 0.2f;
             o->setPosition({base.x + k, base.y - k, 0});
         }
@@ -239,10 +228,11 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
 
 int GameManager::RemoveService() {
     for (;;) {
-        auto bonus = std::find_if(floorCard->begin(), floorCard->end(), isBonus);
+        auto bonus = std::find_if(floorCard->begin(), floorCard->end(),
+                                  [](const Card& c) { return c.isBonus(); });
         if (bonus == floorCard->end())
             return 0;
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         if (whoFirst != 1 && whoFirst != 2)
             return 0;
         // The leader takes it; the pile's top card takes its place.

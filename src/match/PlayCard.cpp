@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -12,12 +13,7 @@
 
 namespace {
 
-constexpr int CardGainSound = 37;
 constexpr int ShakeSound = 23;
-
-bool isBonus(const Card& c) {
-    return c.fileName.rfind("13", 0) == 0;
-}
 
 bool chosen(const std::string& name) {
     return name.find('-') != std::string::npos || name.find("bomb") != std::string::npos;
@@ -138,14 +134,14 @@ engine::Routine GameManager::playHandCard(int who) {
     // A bomb card from an earlier bomb: only the pile is flipped.
     if (hitCard.values == -5) {
         playCode = -5;
-        if (engine::GameObject* o = cardObject(hitCard))
+        if (engine::GameObject* o = cardObject(world(), hitCard))
             world().destroy(*o);
         hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(shootNumber));
         co_return;
     }
 
     // A bonus card: captured at once, replaced from the pile, and the side plays again.
-    if (isBonus(hitCard)) {
+    if (hitCard.isBonus()) {
         co_await playBonusCard(who, shootNumber);
         co_return;
     }
@@ -241,7 +237,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     }
     if (who == 2) {
         reDrawUserCard();
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(2);
         co_await getPi(2);
         co_await gainCardDraw(2);
@@ -256,11 +252,11 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     } else {
         reDrawNpcCard();
         co_await engine::seconds(0.1);
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.1);
         co_await getPi(1);
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.4);
         chooseNum = -1;

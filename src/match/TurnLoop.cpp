@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int PlayerTurnSound = 3;
 constexpr int SweepSound = 17;
-constexpr int CardGainSound = 37;
 
 }  // namespace
 
@@ -93,7 +93,7 @@ engine::Routine GameManager::flipAndCapture(int who) {
     if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
         co_await engine::seconds(b);
     if (n > 0)
-        SoundSwitch::play(CardGainSound);
+        SoundSwitch::play(SoundSwitch::CardGainSound);
     const int k = cardInit->reDrawFloor();
     co_await gainCardDraw(who);
 
@@ -125,7 +125,7 @@ void GameManager::reDrawUserCard() {
                                                    : nullptr;
         if (marker != nullptr)
             marker->setRendererEnabled(true);
-        engine::GameObject* o = cardObject(card);
+        engine::GameObject* o = cardObject(world(), card);
         if (o == nullptr)
             continue;
         o->setScale(1.35f);
@@ -139,22 +139,10 @@ void GameManager::reDrawUserCard() {
 void GameManager::reDrawNpcCard() {
     const std::vector<Card>& hand = *npcCard;
     for (std::size_t i = 0; i < hand.size() && i < npcDeck.size(); ++i) {
-        engine::GameObject* o = cardObject(hand[i]);
+        engine::GameObject* o = cardObject(world(), hand[i]);
         if (o == nullptr)
             continue;
         o->setRendererEnabled(true);
         o->setPosition(npcDeck[i]);
-    }
-}
-
-void GameManager::reDrawPileDeck() {
-    const std::vector<Card>& pile = *pileCard;
-    for (std::size_t i = 0; i < pile.size(); ++i) {
-        engine::GameObject* o = cardObject(pile[i]);
-        if (o == nullptr)
-            continue;
-        o->setScale(1);
-        o->setPosition(pileCardPosition(static_cast<int>(i)));
-        o->setColliderEnabled(false);
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardSets.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Services.h"
@@ -62,11 +63,6 @@ const BannerKind* kindOf(int param) {
     return nullptr;
 }
 
-void show(engine::GameObject* banner, bool on) {
-    if (banner != nullptr)
-        banner->setRendererEnabledRecursive(on);
-}
-
 // Go calls one to eight: each voice and how long it speaks.
 struct GoVoice {
     int code;
@@ -82,29 +78,6 @@ constexpr std::array<GoVoice, 8> GoVoices{{
     {10, 2.1},
     {11, 1.0},
 }};
-
-// Ribbons (worth 4) and tens (worth 8) of the months that make up each set.
-struct SetMonths {
-    int worth;
-    std::array<int, 3> months;
-};
-constexpr SetMonths Godori{8, {2, 4, 8}};
-constexpr SetMonths Hongdan{4, {1, 2, 3}};
-constexpr SetMonths Chungdan{4, {6, 9, 10}};
-constexpr SetMonths Chodan{4, {4, 5, 7}};
-
-int countOf(const std::vector<Card>& captured, const SetMonths& set) {
-    int n = 0;
-    for (const Card& card : captured) {
-        if (card.values != set.worth)
-            continue;
-        for (int month : set.months) {
-            if (card.number == month)
-                ++n;
-        }
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -177,10 +150,8 @@ void GameManager::ShowIndicator(int turn, int type, int count) {
 void GameManager::ResetIndicator(int who) {
     const int side = who == 2 ? 2 : 1;
     const std::vector<Card>& captured = who == 2 ? playerGainCard : npcGainCard;
-    ShowIndicator(side, 1, countOf(captured, Godori));
-    ShowIndicator(side, 2, countOf(captured, Hongdan));
-    ShowIndicator(side, 3, countOf(captured, Chungdan));
-    ShowIndicator(side, 4, countOf(captured, Chodan));
+    for (std::size_t k = 0; k < CardSets.size(); ++k)
+        ShowIndicator(side, static_cast<int>(k) + 1, cardsOfSet(captured, CardSets[k]));
 }
 
 engine::Routine GameManager::WaitSound(int type, int count) {

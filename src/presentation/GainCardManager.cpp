@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -92,13 +93,13 @@ void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
     std::stable_sort(Pi.begin(), Pi.end(), Desc{});
 
     const bool moves = who == 1 || who == 2;
-    const auto& anchors = who == 2 ? playerDeck : npcDeck;
+    const auto& anchors = who == 2 ? playerRowAnchors : npcRowAnchors;
     const auto& labels = who == 2 ? playerCountLabels : npcCountLabels;
     auto layRow = [&](const std::vector<Card>& cards, Row row) {
         std::vector<engine::GameObject*> objects;
         float halfWidth = 0;
         for (const Card& card : cards) {
-            engine::GameObject* object = world().find(card.fileName + "(Clone)");
+            engine::GameObject* object = cardObject(world(), card);
             objects.push_back(object);
             if (object != nullptr && object->sprite())
                 halfWidth = std::max(halfWidth, object->sprite()->size.x * CapturedScale.x / 2);

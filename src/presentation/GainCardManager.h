@@ -30,16 +30,16 @@ class GainCardManager : public engine::Behaviour {
     };
 
     /// The row anchors, by index: 0 gwang, 1 tens, 2 fives, 3 not used, 4 pi.
-    static constexpr std::array<engine::Vec3, 5> playerDeck{{{-1.99f, 1.8f, 0.0f},
-                                                             {-1.15f, 1.8f, 0.0f},
-                                                             {0.0f, 1.8f, 0.0f},
-                                                             {1.24f, 1.8f, 0.0f},
-                                                             {1.21f, 1.8f, 0.0f}}};
-    static constexpr std::array<engine::Vec3, 5> npcDeck{{{-1.99f, 7.93f, 0.0f},
-                                                          {-1.15f, 7.93f, 0.0f},
-                                                          {0.0f, 7.93f, 0.0f},
-                                                          {1.24f, 7.93f, 0.0f},
-                                                          {1.21f, 7.93f, 0.0f}}};
+    static constexpr std::array<engine::Vec3, 5> playerRowAnchors{{{-1.99f, 1.8f, 0.0f},
+                                                                   {-1.15f, 1.8f, 0.0f},
+                                                                   {0.0f, 1.8f, 0.0f},
+                                                                   {1.24f, 1.8f, 0.0f},
+                                                                   {1.21f, 1.8f, 0.0f}}};
+    static constexpr std::array<engine::Vec3, 5> npcRowAnchors{{{-1.99f, 7.93f, 0.0f},
+                                                                {-1.15f, 7.93f, 0.0f},
+                                                                {0.0f, 7.93f, 0.0f},
+                                                                {1.24f, 7.93f, 0.0f},
+                                                                {1.21f, 7.93f, 0.0f}}};
     /// A captured card's scale; it has no depth.
     static constexpr engine::Vec3 CapturedScale{0.7f, 0.7f, 0.0f};
     /// How long a card slides to its place.

@@ -36,4 +36,10 @@ class SoundSwitch : public engine::Singleton<SoundSwitch> {
     [[nodiscard]] static std::string clipOf(int code);
     /// The background music's clip.
     static constexpr const char* MusicClip = "bgm";
+
+    // The effects played from more than one part of the hand.
+    /// A card laid on a card of its month ("getCard").
+    static constexpr int LandOnCardSound = 2;
+    /// Cards going to a side's captured rows ("CardGain").
+    static constexpr int CardGainSound = 37;
 };

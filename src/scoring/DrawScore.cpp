@@ -42,11 +42,6 @@ void setDrawn(engine::GameObject* o, bool on) {
         o->setRendererEnabled(on);
 }
 
-void setText(engine::GameObject* o, const std::string& text) {
-    if (o != nullptr)
-        o->setText(text);
-}
-
 /// The multiplier for a count of 1, 2 or 3 doublings (shakes) or for a value of 2, 4 or 8
 /// (the carry-overs), with its text; none otherwise.
 DrawScore::Multiplier shakes(int count) {
@@ -261,14 +256,13 @@ void DrawScore::DrawScoreText() {
 
     // A hand won outright (four of a month, three bbuck) is settled without the drawn-hand
     // carry-over; the popup shows it as it is settled.
-    const std::int64_t shown = std::int64_t{currScore} * product(slots);
+    std::int64_t m = product(slots);
+    const std::int64_t shown = std::int64_t{currScore} * m;
     const int carried = slots[NagariSlot].factor;
-    if (carried > 1 && shown != finalScore && shown / carried == finalScore)
+    if (carried > 1 && shown != finalScore && shown / carried == finalScore) {
         slots[NagariSlot] = {};
-
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        arrBaeDetail[i] = slots[i].text;
-    const std::int64_t m = product(slots);
+        m /= carried;  // the carry-over is one of the factors, so this is exact
+    }
 
     setText(textScoreDetail, detailLine(slots));
     const char* sign = GameManager::win == 1 ? "-" : "+";

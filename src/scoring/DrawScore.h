@@ -106,8 +106,6 @@ class DrawScore : public engine::Behaviour {
                        *textScoreGet = nullptr, *textScorePandon = nullptr, *textWin = nullptr,
                        *textLose = nullptr;
 
-    std::array<std::string, 8> arrBaeDetail{};
-
   private:
     /// The save record; made when a hand was started without the menus.
     DataEntry& record();

@@ -3,26 +3,10 @@
 #include <array>
 #include <string>
 
+#include "cards/CardSets.h"
 #include "engine/GameObject.h"
 #include "match/GameManager.h"
 #include "presentation/SoundSwitch.h"
-
-namespace {
-
-bool isIn(int month, std::initializer_list<int> months) {
-    for (int m : months) {
-        if (m == month)
-            return true;
-    }
-    return false;
-}
-
-void setText(engine::GameObject* o, const std::string& text) {
-    if (o != nullptr)
-        o->setText(text);
-}
-
-}  // namespace
 
 engine::Routine GameManager::calcScore() {
     const int side = turn;
@@ -98,18 +82,8 @@ engine::Routine GameManager::calcScore() {
 
         // 7. Progress towards the four sets.
         std::array<int, 4> setCheck{};  // godori, hongdan, chungdan, chodan
-        for (const Card& c : gain) {
-            if (c.number < 1 || c.number > 10)
-                continue;
-            if (c.values == 8 && isIn(c.number, {2, 4, 8}))
-                ++setCheck[0];
-            if (c.values == 4 && isIn(c.number, {1, 2, 3}))
-                ++setCheck[1];
-            if (c.values == 4 && isIn(c.number, {6, 9, 10}))
-                ++setCheck[2];
-            if (c.values == 4 && isIn(c.number, {4, 5, 7}))
-                ++setCheck[3];
-        }
+        for (std::size_t k = 0; k < CardSets.size(); ++k)
+            setCheck[k] = cardsOfSet(gain, CardSets[k]);
         for (int k = 0; k < 4; ++k) {
             if (setCheck[static_cast<std::size_t>(k)] >= 1)
                 ShowIndicator(side, k + 1, setCheck[static_cast<std::size_t>(k)]);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cards/CardInit.h"
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardInit.h"
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Log.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cards/CardInit.h"
+#include "cards/CardObject.h"
 #include "engine/HeadlessWorld.h"
 #include "match/GameManager.h"
 
@@ -70,7 +71,7 @@ TEST_F(DealTest, TheSameSeedDealsTheSameHandAndTheShuffleGoesOnFromTheLastDeal) 
 TEST_F(DealTest, PileCardsAndBacksLieInTheirStack) {
     cards->stageInit();
     const auto& top = cards->pileCard.back();
-    EXPECT_EQ(cards->cardObject(top)->position(), pileCardPosition(21));
+    EXPECT_EQ(cardObject(cards->world(), top)->position(), pileCardPosition(21));
     auto* back = hw.world().find("cover_21");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->position(), pileCoverPosition(21));
@@ -146,9 +147,9 @@ TEST_F(DealTest, LandingOnACardOfItsMonthStacksItWithTheLandingEffect) {
     hw.runFor(1);
     EXPECT_EQ(cards->floorGrid().at(0, 0).fileName, "3-1");
     EXPECT_EQ(cards->floorGrid().at(0, 1).fileName, "3-3");
-    EXPECT_EQ(cards->cardObject(first)->position(), floorDeck[0]);
+    EXPECT_EQ(cardObject(cards->world(), first)->position(), floorDeck[0]);
     const engine::Vec3 stacked = floorDeck[0] + engine::Vec3{0.1f, -0.1f, -0.7f};
-    EXPECT_EQ(cards->cardObject(second)->position(), stacked);
+    EXPECT_EQ(cardObject(cards->world(), second)->position(), stacked);
     EXPECT_FALSE(hw.world().find("beat")->rendererEnabled());
     EXPECT_EQ(hw.platform().audio.played(), (std::vector<std::string>{"CardHitFloor", "getCard"}));
 }

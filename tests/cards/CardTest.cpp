@@ -34,6 +34,17 @@ TEST(Card, DefaultIsTheEmptyCell) {
     EXPECT_TRUE(card("1-1").isCard());
 }
 
+TEST(Card, OnlyTheTwoBonusCardsAreBonus) {
+    // "1-3" reads much like "13-1"; only the month-13 names are bonus cards.
+    int bonus = 0;
+    for (const Card& c : buildDeck()) {
+        EXPECT_EQ(c.isBonus(), c.number == Card::BonusMonth) << c.fileName;
+        bonus += c.isBonus() ? 1 : 0;
+    }
+    EXPECT_EQ(bonus, 2);
+    EXPECT_FALSE(Card{}.isBonus());
+}
+
 TEST(Card, ConstructorAndAccessorsTouchOneFieldEach) {
     Card c(9, "9-1", 8, true, false, false);
     EXPECT_EQ(c, Card(9, "9-1", 8, true, false, false));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/CardObject.h"
 #include "engine/GameObject.h"
 #include "match/TableFixture.h"
 
@@ -32,7 +33,7 @@ TEST_F(GameTableTest, TheOpponentsBombCardsNeverShowOverThePlayersHand) {
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 1; }, 5));
     std::vector<engine::Rect> handArea;
     for (const Card& c : *gm().playerCard) {
-        const engine::GameObject* o = gm().cardObject(c);
+        const engine::GameObject* o = cardObject(gm().world(), c);
         ASSERT_NE(o, nullptr) << c.fileName;
         handArea.push_back(*o->worldRect());
     }
@@ -67,7 +68,7 @@ TEST_F(GameTableTest, TheOpponentsBombCardsNeverShowOverThePlayersHand) {
     EXPECT_EQ(std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }),
               2);
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        const engine::GameObject* o = gm().cardObject(hand[i]);
+        const engine::GameObject* o = cardObject(gm().world(), hand[i]);
         ASSERT_NE(o, nullptr) << hand[i].fileName;
         if (hand[i].values == -5) {
             EXPECT_EQ(o->tag(), "Bomb_Npc") << hand[i].fileName;
@@ -99,7 +100,7 @@ TEST_F(GameTableTest, ThePlayersBombCardsComeStraightIntoItsHandSlots) {
                 if (hand[i].values != -5)
                     continue;
                 bombCardsMade = true;
-                const engine::GameObject* o = gm().cardObject(hand[i]);
+                const engine::GameObject* o = cardObject(gm().world(), hand[i]);
                 if (o == nullptr || std::abs(o->position().x - playerDeck[i].x) > 1e-4f ||
                     std::abs(o->position().y - playerDeck[i].y) > 1e-4f) {
                     fault = hand[i].fileName + " out of slot " + std::to_string(i);

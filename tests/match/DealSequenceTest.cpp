@@ -2,6 +2,7 @@
 // bonus cards and the four-of-a-month announcement.
 #include <algorithm>
 
+#include "cards/CardObject.h"
 #include "match/TableFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(GameTableTest, TheDealRunsInOrderWithItsWaitsAndHandsTheFirstTurnToTheLea
 
     // The table as a player sees it.
     for (std::size_t i = 0; i < 10; ++i) {
-        const auto* o = gm().cardObject((*gm().playerCard)[i]);
+        const auto* o = cardObject(gm().world(), (*gm().playerCard)[i]);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->position(), playerDeck[i]);
         EXPECT_TRUE(o->colliderEnabled()) << "hand cards can be touched";

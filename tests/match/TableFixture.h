@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cards/CardInit.h"
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"

@@ -45,8 +45,8 @@ class CapturedRowsTest : public TableTest {
 };
 
 TEST_F(CapturedRowsTest, RowsCloseUpAsTheyFill) {
-    const auto& mine = GainCardManager::playerDeck;
-    const auto& theirs = GainCardManager::npcDeck;
+    const auto& mine = GainCardManager::playerRowAnchors;
+    const auto& theirs = GainCardManager::npcRowAnchors;
     struct Case {
         const char* what;
         std::vector<std::string> cards;
@@ -89,7 +89,7 @@ TEST_F(CapturedRowsTest, PiCloseUpByTheirCountAndFifteenLieAsTightAsTwenty) {
         const auto captured = singlePi(c.n);
         ASSERT_EQ(captured.size(), c.n);
         layOut(captured, 2);
-        expectFanned(captured, GainCardManager::playerDeck[4], c.step);
+        expectFanned(captured, GainCardManager::playerRowAnchors[4], c.step);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(CapturedRowsTest, APileOfCapturesSortsIntoItsFourRowsAtOnce) {
     EXPECT_EQ(pi[0], "13-2");
     EXPECT_EQ((std::set<std::string>{pi[1], pi[2]}), (std::set<std::string>{"12-4", "11-2"}));
     EXPECT_EQ((std::set<std::string>{pi[3], pi[4]}), (std::set<std::string>{"3-3", "3-4"}));
-    expectFanned(gainCards->Pi, GainCardManager::npcDeck[4], 0.2f);
+    expectFanned(gainCards->Pi, GainCardManager::npcRowAnchors[4], 0.2f);
 
     for (const Card& c : captured) {
         SCOPED_TRACE(c.fileName);
@@ -133,15 +133,15 @@ TEST_F(CapturedRowsTest, TheSeptemberAnimalCountedAsDoublePiMovesToTheHeadOfTheP
     EXPECT_EQ(gainCards->TenGGeok[0].fileName, "2-1");
     ASSERT_EQ(gainCards->Pi.size(), 3u);
     EXPECT_EQ(gainCards->Pi[0].fileName, "9-1");
-    expectFanned(gainCards->TenGGeok, GainCardManager::playerDeck[1], 0.15f);
-    expectFanned(gainCards->Pi, GainCardManager::playerDeck[4], 0.2f);
+    expectFanned(gainCards->TenGGeok, GainCardManager::playerRowAnchors[1], 0.15f);
+    expectFanned(gainCards->Pi, GainCardManager::playerRowAnchors[4], 0.2f);
 }
 
 TEST_F(CapturedRowsTest, TheSlideTakesItsTimeAndStartsFast) {
     const auto captured = cards({"1-1"});
     engine::GameObject& card = objectOf(captured[0]);
     const engine::Vec3 from = card.position();
-    const engine::Vec3 to = GainCardManager::playerDeck[0];
+    const engine::Vec3 to = GainCardManager::playerRowAnchors[0];
     gainCards->reDraw(captured, 2);
     EXPECT_EQ(card.position(), from) << "the layout returns before anything moves";
 
@@ -169,8 +169,9 @@ TEST_F(CapturedRowsTest, ACardWithoutItsObjectIsLeftOutAndTheRestStillFan) {
     auto captured = cards({"5-3", "6-3"});
     captured.insert(captured.begin() + 1, *deckCard("7-3"));  // no scene object
     layOut(captured, 2);
-    expectFanned({captured[0]}, GainCardManager::playerDeck[4], 0.2f);
-    EXPECT_NEAR(objectOf(captured[2]).position().x, GainCardManager::playerDeck[4].x + 0.4f, Near)
+    expectFanned({captured[0]}, GainCardManager::playerRowAnchors[4], 0.2f);
+    EXPECT_NEAR(objectOf(captured[2]).position().x, GainCardManager::playerRowAnchors[4].x + 0.4f,
+                Near)
         << "it keeps its place in the row";
 }
 

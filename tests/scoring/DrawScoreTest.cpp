@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "match/GameManager.h"

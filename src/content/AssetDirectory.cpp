@@ -1,10 +1,10 @@
-#include "app/AssetDirectory.h"
+#include "content/AssetDirectory.h"
 
 #include <cstdlib>
 #include <system_error>
 #include <vector>
 
-namespace app {
+namespace content {
 namespace {
 
 bool holdsAssets(const std::filesystem::path& dir) {
@@ -36,4 +36,8 @@ std::optional<std::filesystem::path> findAssetDirectory() {
     return std::nullopt;
 }
 
-}  // namespace app
+std::filesystem::path defaultAssetDir() {
+    return findAssetDirectory().value_or(std::filesystem::path(GOSTOP_ASSET_DIR));
+}
+
+}  // namespace content
