@@ -58,7 +58,8 @@ TEST(PreferenceStore, APartlyDamagedFileKeepsEveryLineThatReads) {
         {"Windows line ends", "Gamespeed=1\r\nISSET=1\r\nSound=0\r\nVib=0\r\n", all},
         {"blanks around", " Gamespeed = 1\nISSET=1 \n\tSound=0\nVib=0", all},
         {"one damaged byte in a key",
-         "Gamespeed=1\nIS\xff" "ET=1\nSound=0\nVib=0\n",
+         "Gamespeed=1\nIS\xff"
+         "ET=1\nSound=0\nVib=0\n",
          {{"Gamespeed", 1}, {"Sound", 0}, {"Vib", 0}}},
         {"a control byte in a key",
          "Gamespeed=1\nIS\x01"
