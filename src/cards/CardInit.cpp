@@ -15,9 +15,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int DealSound = 39;      // PaeDivPlayer
-constexpr int HitFloorSound = 22;  // CardHitFloor
-
 // Offsets of a card laid on a stack, by column: a hand card and a pile card come to rest
 // at different depths, so that a flipped card lies in front of the played one.
 constexpr std::array<Vec3, 4> HandStackOffset{
@@ -226,7 +223,7 @@ int CardInit::reDrawFloor() {
 void CardInit::flyBacks(int count, Vec3 start, float scale, const Vec3* targets,
                         engine::Seconds tweenTime, engine::Seconds delayStep, engine::Easing easing,
                         void (CardInit::*onLastArrived)()) {
-    SoundSwitch::play(DealSound);
+    SoundSwitch::play(Sound::Deal);
     engine::GameObject* cover = world().find("cover");
     if (cover == nullptr) {
         // Nothing to fly: the deal still completes.
@@ -324,7 +321,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     if (cell->column == 0) {
         // A new month opens a row: the card slides into the empty slot.
         co_await DrawPick(w, turn);
-        SoundSwitch::play(HitFloorSound);
+        SoundSwitch::play(Sound::HitFloor);
         world().moveTo(*o,
                        {.target = floorDeck[row],
                         .duration = LandingTweenTime,
@@ -352,7 +349,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     co_await engine::seconds(LandingTweenTime);
 
     // The landing effect.
-    SoundSwitch::play(SoundSwitch::LandOnCardSound);
+    SoundSwitch::play(Sound::LandOnCard);
     if (beat != nullptr) {
         beat->setRendererEnabled(true);
         beat->setPosition(floorDeck[row]);

@@ -12,12 +12,8 @@
 
 namespace {
 
-constexpr int PlayerTakesPiSound = 15;
-constexpr int BombSound = 16;
-constexpr int NpcTakesPiSound = 36;
-
-int takerSound(int who) {
-    return who == 2 ? PlayerTakesPiSound : NpcTakesPiSound;
+Sound takerSound(int who) {
+    return who == 2 ? Sound::PlayerTakesPi : Sound::NpcTakesPi;
 }
 
 /// The first card of the list worth exactly `values`.
@@ -67,7 +63,7 @@ engine::Routine GameManager::bomb(int who) {
     }
 
     cardInit->reDrawFloor();
-    SoundSwitch::play(BombSound);
+    SoundSwitch::play(Sound::Bomb);
     co_await getPi(who);
 }
 

@@ -153,7 +153,7 @@ class GameManager : public engine::Behaviour {
     /// Recomputes a side's four set indicators from its captured cards.
     void ResetIndicator(int who);
     /// The voice of the count-th go.
-    Routine WaitSound(int type, int count);
+    Routine WaitSound(SoundType type, int count);
     /// One vibration when "Vib" is 1.
     void playVib();
     /// Lays out a side's captured cards (2 player, 1 opponent), then waits 0.2 s.

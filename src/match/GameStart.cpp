@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int GameStartSound = 0;
-constexpr int FourOfAMonthSound = 30;
-
 /// The save record the hand is played from; the menus made sure it exists.
 DataEntry currentRecord() {
     FileManager* files = FileManager::Instance();
@@ -181,7 +178,7 @@ engine::Routine GameManager::init() {
     co_await engine::seconds(0.3);
 
     // The deal animations, one after the other.
-    SoundSwitch::play(GameStartSound);
+    SoundSwitch::play(Sound::GameStart);
     cardInit->drawFloor();
     co_await CheckFloor();
     cardInit->drawNpcDeck();
@@ -243,7 +240,7 @@ engine::Routine GameManager::init() {
 }
 
 void GameManager::announceFourOfAMonth(int finder, int month) {
-    SoundSwitch::play(FourOfAMonthSound);
+    SoundSwitch::play(Sound::FourOfAMonth);
     turn = 5;
     chongtongwin = finder;
     engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(2) : nullptr;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int StopSound = 12;
 constexpr int GoStopScore = 7;
 
 /// The Go/Stop question's first line: what the score has just done.
@@ -52,7 +51,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         calcMoney();
         if (!cardsLeft) {
             // The last card stops by itself.
-            SoundSwitch::play(StopSound);
+            SoundSwitch::play(Sound::Stop);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             co_await endHand(2);
             co_return;
@@ -70,7 +69,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         show(textStopScore, false);
         show(textScoreBae, false);
         if (isGo != 1) {
-            SoundSwitch::play(StopSound);
+            SoundSwitch::play(Sound::Stop);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             co_await endHand(2);
             co_return;
@@ -79,7 +78,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         // The player's Go is announced as loudly as the opponent's.
         const int n = ++board.goCount;
         co_await DrawShow(static_cast<int>(DrawType::GO), n);
-        startRoutine(WaitSound(static_cast<int>(SoundType::GO), n));
+        startRoutine(WaitSound(SoundType::GO, n));
         ShowIndicator(2, 0, n);
         co_await engine::seconds(0.2);
         inpcBomb = 0;
@@ -110,11 +109,11 @@ engine::Routine GameManager::endOfNpcTurn() {
         if (cardsLeft && playerScoreBoard.goCount <= 0 && playerScoreBoard.score <= 4) {
             const int n = ++board.goCount;
             co_await DrawShow(static_cast<int>(DrawType::GO), n);
-            startRoutine(WaitSound(static_cast<int>(SoundType::GO), n));
+            startRoutine(WaitSound(SoundType::GO, n));
             ShowIndicator(1, 0, n);
             co_await engine::seconds(0.2);
         } else {
-            SoundSwitch::play(StopSound);
+            SoundSwitch::play(Sound::Stop);
             co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
             if (cardsLeft)
                 calcMoney();

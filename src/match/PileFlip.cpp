@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int BbuckSound = 13;
-constexpr int JjockSound = 14;
-constexpr int ThreeBbuckSound = 38;
-
 int banner(DrawType t) {
     return static_cast<int>(t);
 }
@@ -43,7 +39,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             } else if (speed == 2) {
                 co_await engine::seconds(0.1);
             }
-            SoundSwitch::play(SoundSwitch::LandOnCardSound);
+            SoundSwitch::play(Sound::LandOnCard);
             // The bonus card rests beside the play.
             const bool first = serviceCount == 0;
             engine::Vec3 at;
@@ -99,7 +95,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
                 dropFlippedFromPending();  // it stays on the floor
             } else {
                 // The flipped card pairs with the played card that found nothing: jjock.
-                SoundSwitch::play(JjockSound);
+                SoundSwitch::play(Sound::Jjock);
                 co_await DrawShow(banner(DrawType::JJOCK), 0);
                 getCard.push_back(hitCard);
                 co_await getPi(who);
@@ -186,7 +182,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
     }
 
     // A stack of three stays on the floor and nothing is captured this turn.
-    SoundSwitch::play(BbuckSound);
+    SoundSwitch::play(Sound::Bbuck);
     co_await DrawShow(banner(DrawType::BBUCK), 0);
     getCard.clear();
     ScoreBoard& board = boardOf(who);
@@ -204,7 +200,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
             co_await gainCardDraw(who);
             CountPi(who);
         }
-        SoundSwitch::play(ThreeBbuckSound);
+        SoundSwitch::play(Sound::ThreeBbuck);
         co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
         winOutright(who, 7);
         co_await endHand(who);
@@ -232,7 +228,7 @@ int GameManager::RemoveService() {
                                   [](const Card& c) { return c.isBonus(); });
         if (bonus == floorCard->end())
             return 0;
-        SoundSwitch::play(SoundSwitch::CardGainSound);
+        SoundSwitch::play(Sound::CardGain);
         if (whoFirst != 1 && whoFirst != 2)
             return 0;
         // The leader takes it; the pile's top card takes its place.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int ShakeSound = 23;
-
 bool chosen(const std::string& name) {
     return name.find('-') != std::string::npos || name.find("bomb") != std::string::npos;
 }
@@ -171,7 +169,7 @@ engine::Routine GameManager::playHandCard(int who) {
         ++boardOf(who).hundleCount;
         if (who == 2)
             playVib();
-        SoundSwitch::play(ShakeSound);
+        SoundSwitch::play(Sound::Shake);
         // A named array: a braced temporary handed to a routine inside co_await is
         // destroyed twice by g++ 12.
         const std::array<std::string, 3> shaken{getCard[0].fileName, getCard[1].fileName,
@@ -237,7 +235,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     }
     if (who == 2) {
         reDrawUserCard();
-        SoundSwitch::play(SoundSwitch::CardGainSound);
+        SoundSwitch::play(Sound::CardGain);
         co_await gainCardDraw(2);
         co_await getPi(2);
         co_await gainCardDraw(2);
@@ -252,11 +250,11 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
     } else {
         reDrawNpcCard();
         co_await engine::seconds(0.1);
-        SoundSwitch::play(SoundSwitch::CardGainSound);
+        SoundSwitch::play(Sound::CardGain);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.1);
         co_await getPi(1);
-        SoundSwitch::play(SoundSwitch::CardGainSound);
+        SoundSwitch::play(Sound::CardGain);
         co_await gainCardDraw(1);
         co_await engine::seconds(0.4);
         chooseNum = -1;

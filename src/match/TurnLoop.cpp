@@ -8,12 +8,7 @@
 #include "match/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
-namespace {
-
-constexpr int PlayerTurnSound = 3;
-constexpr int SweepSound = 17;
-
-}  // namespace
+namespace {}  // namespace
 
 engine::Seconds GameManager::gameSpeedWaitA() const {
     switch (preference("Gamespeed")) {
@@ -41,7 +36,7 @@ engine::Seconds GameManager::gameSpeedWaitB() const {
 
 engine::Routine GameManager::turnUser() {
     co_await checkSafe();
-    SoundSwitch::play(PlayerTurnSound);
+    SoundSwitch::play(Sound::PlayerTurn);
     co_await engine::seconds(0.7);
 
     // The player's card.
@@ -93,13 +88,13 @@ engine::Routine GameManager::flipAndCapture(int who) {
     if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
         co_await engine::seconds(b);
     if (n > 0)
-        SoundSwitch::play(SoundSwitch::CardGainSound);
+        SoundSwitch::play(Sound::CardGain);
     const int k = cardInit->reDrawFloor();
     co_await gainCardDraw(who);
 
     // A swept floor takes a pi, but not with the side's last card.
     if (!handOf(who).empty() && k == 0) {
-        SoundSwitch::play(SweepSound);
+        SoundSwitch::play(Sound::Sweep);
         co_await DrawShow(static_cast<int>(DrawType::SSUL), 0);
         co_await getPi(who);
         co_await gainCardDraw(who);

@@ -65,18 +65,18 @@ const BannerKind* kindOf(int param) {
 
 // Go calls one to eight: each voice and how long it speaks.
 struct GoVoice {
-    int code;
+    Sound code;
     engine::Seconds length;
 };
 constexpr std::array<GoVoice, 8> GoVoices{{
-    {4, 1.25},
-    {5, 1.7},
-    {6, 1.5},
-    {7, 1.4},
-    {8, 1.8},
-    {9, 1.9},
-    {10, 2.1},
-    {11, 1.0},
+    {Sound::Go1, 1.25},
+    {Sound::Go2, 1.7},
+    {Sound::Go3, 1.5},
+    {Sound::Go4, 1.4},
+    {Sound::Go5, 1.8},
+    {Sound::Go6, 1.9},
+    {Sound::Go7, 2.1},
+    {Sound::Go8, 1.0},
 }};
 
 }  // namespace
@@ -154,9 +154,9 @@ void GameManager::ResetIndicator(int who) {
         ShowIndicator(side, static_cast<int>(k) + 1, cardsOfSet(captured, CardSets[k]));
 }
 
-engine::Routine GameManager::WaitSound(int type, int count) {
+engine::Routine GameManager::WaitSound(SoundType type, int count) {
     // The count-th go speaks its voice to the end.
-    if (type == static_cast<int>(SoundType::GO) && count >= 1 && count <= 8) {
+    if (type == SoundType::GO && count >= 1 && count <= 8) {
         const GoVoice& voice = GoVoices[static_cast<std::size_t>(count - 1)];
         if (SoundSwitch* sound = SoundSwitch::Instance())
             sound->PlaySound(voice.code);

@@ -8,18 +8,46 @@
 
 namespace {
 
-// Effect numbers and their clips; 4 to 11 are the go calls, one to eight.
-constexpr std::array<std::pair<int, const char*>, 36> ClipTable{{
-    {0, "gamestart"},     {2, "getCard"},   {3, "userTurn"},   {4, "goSound_1"},  {5, "goSound_2"},
-    {6, "goSound_3"},     {7, "goSound_4"}, {8, "goSound_5"},  {9, "goSound_6"},  {10, "goSound_7"},
-    {11, "goSound_8"},    {12, "stop"},     {13, "bbuck"},     {14, "jjock"},     {15, "pi_get"},
-    {16, "bomb"},         {17, "ssul"},     {19, "item_time"}, {20, "item_see"},  {21, "godori"},
-    {22, "CardHitFloor"}, {23, "hundle"},   {24, "chungdan"},  {25, "chodan"},    {26, "hongdan"},
-    {27, "win"},          {28, "lose"},     {29, "allin"},     {30, "chongtong"}, {31, "nagari"},
-    {32, "gwang_3"},      {33, "gwang_4"},  {34, "gwang_5"},   {36, "pi_out"},    {37, "CardGain"},
-    {38, "ThreeBbuck"},
+// Each effect's clip.
+constexpr std::array<std::pair<Sound, const char*>, 37> ClipTable{{
+    {Sound::GameStart, "gamestart"},
+    {Sound::LandOnCard, "getCard"},
+    {Sound::PlayerTurn, "userTurn"},
+    {Sound::Go1, "goSound_1"},
+    {Sound::Go2, "goSound_2"},
+    {Sound::Go3, "goSound_3"},
+    {Sound::Go4, "goSound_4"},
+    {Sound::Go5, "goSound_5"},
+    {Sound::Go6, "goSound_6"},
+    {Sound::Go7, "goSound_7"},
+    {Sound::Go8, "goSound_8"},
+    {Sound::Stop, "stop"},
+    {Sound::Bbuck, "bbuck"},
+    {Sound::Jjock, "jjock"},
+    {Sound::PlayerTakesPi, "pi_get"},
+    {Sound::Bomb, "bomb"},
+    {Sound::Sweep, "ssul"},
+    {Sound::ItemTime, "item_time"},
+    {Sound::ItemSee, "item_see"},
+    {Sound::Godori, "godori"},
+    {Sound::HitFloor, "CardHitFloor"},
+    {Sound::Shake, "hundle"},
+    {Sound::Chungdan, "chungdan"},
+    {Sound::Chodan, "chodan"},
+    {Sound::Hongdan, "hongdan"},
+    {Sound::Win, "win"},
+    {Sound::Lose, "lose"},
+    {Sound::Allin, "allin"},
+    {Sound::FourOfAMonth, "chongtong"},
+    {Sound::Nagari, "nagari"},
+    {Sound::ThreeGwang, "gwang_3"},
+    {Sound::FourGwang, "gwang_4"},
+    {Sound::FiveGwang, "gwang_5"},
+    {Sound::NpcTakesPi, "pi_out"},
+    {Sound::CardGain, "CardGain"},
+    {Sound::ThreeBbuck, "ThreeBbuck"},
+    {Sound::Deal, "PaeDivPlayer"},
 }};
-constexpr std::pair<int, const char*> DealClip{39, "PaeDivPlayer"};
 
 engine::AudioService* audio(const engine::World& world) {
     return const_cast<engine::World&>(world).services().audio;
@@ -27,18 +55,16 @@ engine::AudioService* audio(const engine::World& world) {
 
 }  // namespace
 
-std::string SoundSwitch::clipOf(int code) {
-    if (code == DealClip.first)
-        return DealClip.second;
-    for (const auto& [number, clip] : ClipTable) {
-        if (number == code)
+std::string SoundSwitch::clipOf(Sound code) {
+    for (const auto& [sound, clip] : ClipTable) {
+        if (sound == code)
             return clip;
     }
     return {};
 }
 
-void SoundSwitch::PlaySound(int code) {
-    world().recordEvent("sound", code);
+void SoundSwitch::PlaySound(Sound code) {
+    world().recordEvent("sound", static_cast<int>(code));
     const std::string clip = clipOf(code);
     if (clip.empty())
         return;

@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr int WinSound = 27;
-constexpr int LoseSound = 28;
-constexpr int AllinSound = 29;
-constexpr int NagariSound = 31;
-
 constexpr const char* GameScene = "Scene_Main";
 // The main menu is not part of the game yet: until it is, the way out and the way on to
 // the ladder start the next hand.
@@ -199,10 +194,10 @@ void DrawScore::start() {
         hundleCount = board.hundleCount;
         mungdda = board.mungdda;
         GameManager::whoFirst = win;
-        SoundSwitch::play(win == 2 ? WinSound : LoseSound);
+        SoundSwitch::play(win == 2 ? Sound::Win : Sound::Lose);
     } else if (win == 3 || win == 4) {
         GameManager::whoFirst = win == 3 ? 1 : 2;
-        SoundSwitch::play(NagariSound);
+        SoundSwitch::play(Sound::Nagari);
     }
 
     // The multipliers the hand was played with, and the amount it settles.
@@ -285,7 +280,7 @@ void DrawScore::DrawButtonLayout() {
             setDrawn(btn_push_off, true);
         } else {
             // The player cannot pay the whole amount.
-            SoundSwitch::play(AllinSound);
+            SoundSwitch::play(Sound::Allin);
             setDrawn(objPlayerAllin, true);
             setShown(btn_confirm, true);
             setShown(btn_moregame, false);
@@ -316,7 +311,7 @@ void DrawScore::DrawButtonLayout() {
                     o->setTag(gameObject().tag());
                 }
             }
-            SoundSwitch::play(AllinSound);
+            SoundSwitch::play(Sound::Allin);
             setShown(btn_confirm, true);
             setDrawn(objPlayerAllin, true);
             setShown(btn_moregame, false);

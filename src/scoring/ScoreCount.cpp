@@ -41,14 +41,14 @@ engine::Routine GameManager::calcScore() {
         int score = 0;
         if (gwang == 3) {
             if (board.gwangCount <= 2) {
-                SoundSwitch::play(32);
+                SoundSwitch::play(Sound::ThreeGwang);
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 3);
             }
             score = rainGwang ? 2 : 3;
         } else if (gwang == 4) {
             score = 4;
             if (board.gwangCount <= 3) {
-                SoundSwitch::play(33);
+                SoundSwitch::play(Sound::FourGwang);
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 4);
             }
         } else if (gwang >= 5) {
@@ -57,7 +57,7 @@ engine::Routine GameManager::calcScore() {
                 if (side == 2)
                     playVib();
                 co_await DrawShow(static_cast<int>(DrawType::GWANG), 5);
-                SoundSwitch::play(34);
+                SoundSwitch::play(Sound::FiveGwang);
             }
         }
 
@@ -93,13 +93,14 @@ engine::Routine GameManager::calcScore() {
         struct SetRule {
             bool ScoreBoard::*flag;
             int points;
-            int sound;
+            Sound sound;
             DrawType bannerType;
         };
-        const std::array<SetRule, 4> sets{{{&ScoreBoard::godori, 5, 21, DrawType::GODORI},
-                                           {&ScoreBoard::hongdan, 3, 26, DrawType::HONGDAN},
-                                           {&ScoreBoard::chungdan, 3, 24, DrawType::CHUNGDAN},
-                                           {&ScoreBoard::chodan, 3, 25, DrawType::CHODAN}}};
+        const std::array<SetRule, 4> sets{
+            {{&ScoreBoard::godori, 5, Sound::Godori, DrawType::GODORI},
+             {&ScoreBoard::hongdan, 3, Sound::Hongdan, DrawType::HONGDAN},
+             {&ScoreBoard::chungdan, 3, Sound::Chungdan, DrawType::CHUNGDAN},
+             {&ScoreBoard::chodan, 3, Sound::Chodan, DrawType::CHODAN}}};
         for (std::size_t k = 0; k < sets.size(); ++k) {
             if (setCheck[k] != 3)
                 continue;

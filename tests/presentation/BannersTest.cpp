@@ -260,7 +260,7 @@ TEST_F(TableTest, EachGoSpeaksItsVoiceToTheEndThenOneFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE("go " + std::to_string(c.count));
         hw.record().clear();
-        auto voice = gm->startRoutine(gm->WaitSound(static_cast<int>(SoundType::GO), c.count));
+        auto voice = gm->startRoutine(gm->WaitSound(SoundType::GO, c.count));
         const auto sounds = hw.record().ofKind("sound");
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_EQ(sounds[0].value, c.code);
@@ -273,7 +273,7 @@ TEST_F(TableTest, EachGoSpeaksItsVoiceToTheEndThenOneFrame) {
 
 TEST_F(TableTest, NoVoiceBeyondTheEighthGoOrForAnotherKind) {
     for (auto [type, count] : {std::pair{1, 9}, std::pair{1, 0}, std::pair{2, 1}}) {
-        auto voice = gm->startRoutine(gm->WaitSound(type, count));
+        auto voice = gm->startRoutine(gm->WaitSound(static_cast<SoundType>(type), count));
         EXPECT_FALSE(voice.finished());
         hw.runFrames(1);
         EXPECT_TRUE(voice.finished());
