@@ -39,7 +39,7 @@ engine::Routine GameManager::bomb(int who) {
     const int currentBombCount = static_cast<int>(
         std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }));
 
-    startRoutine(DrawShow(static_cast<int>(DrawType::BOMB), 0));
+    startRoutine(DrawShow(DrawType::BOMB, 0));
     if (who == 2)
         playVib();
 

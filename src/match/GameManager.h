@@ -147,7 +147,7 @@ class GameManager : public engine::Behaviour {
 
     // --- presentation (src/presentation/) ---
     /// Shows the banner of an event for its time.
-    Routine DrawShow(int param, int count);
+    Routine DrawShow(DrawType param, int count);
     /// Shows `count` in one indicator row of a side (2 player, 1 opponent).
     void ShowIndicator(int turn, int type, int count);
     /// Recomputes a side's four set indicators from its captured cards.

@@ -52,7 +52,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         if (!cardsLeft) {
             // The last card stops by itself.
             SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
+            co_await DrawShow(DrawType::STOP, 0);
             co_await endHand(2);
             co_return;
         }
@@ -70,14 +70,14 @@ engine::Routine GameManager::endOfPlayerTurn() {
         show(textScoreBae, false);
         if (isGo != 1) {
             SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
+            co_await DrawShow(DrawType::STOP, 0);
             co_await endHand(2);
             co_return;
         }
         show(textGoCount, false);
         // The player's Go is announced as loudly as the opponent's.
         const int n = ++board.goCount;
-        co_await DrawShow(static_cast<int>(DrawType::GO), n);
+        co_await DrawShow(DrawType::GO, n);
         startRoutine(WaitSound(SoundType::GO, n));
         ShowIndicator(2, 0, n);
         co_await engine::seconds(0.2);
@@ -108,13 +108,13 @@ engine::Routine GameManager::endOfNpcTurn() {
         // The opponent goes only while the player has not gone and has little.
         if (cardsLeft && playerScoreBoard.goCount <= 0 && playerScoreBoard.score <= 4) {
             const int n = ++board.goCount;
-            co_await DrawShow(static_cast<int>(DrawType::GO), n);
+            co_await DrawShow(DrawType::GO, n);
             startRoutine(WaitSound(SoundType::GO, n));
             ShowIndicator(1, 0, n);
             co_await engine::seconds(0.2);
         } else {
             SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(static_cast<int>(DrawType::STOP), 0);
+            co_await DrawShow(DrawType::STOP, 0);
             if (cardsLeft)
                 calcMoney();
             co_await endHand(1);

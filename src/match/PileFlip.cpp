@@ -11,14 +11,6 @@
 #include "match/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
-namespace {
-
-int banner(DrawType t) {
-    return static_cast<int>(t);
-}
-
-}  // namespace
-
 engine::Routine GameManager::ioHit(int isBomb) {
     const int who = turn;
     std::vector<Card> tempService;
@@ -96,7 +88,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             } else {
                 // The flipped card pairs with the played card that found nothing: jjock.
                 SoundSwitch::play(Sound::Jjock);
-                co_await DrawShow(banner(DrawType::JJOCK), 0);
+                co_await DrawShow(DrawType::JJOCK, 0);
                 getCard.push_back(hitCard);
                 co_await getPi(who);
             }
@@ -114,7 +106,7 @@ engine::Routine GameManager::ioHit(int isBomb) {
             if (samePlay) {
                 // The played card took one of two; the flipped card takes the other: ddadak.
                 getCard.push_back((*floorCard)[sameCardPos[chooseNum == 0 ? 1 : 0]]);
-                co_await DrawShow(banner(DrawType::DDADAK), 0);
+                co_await DrawShow(DrawType::DDADAK, 0);
                 co_await getPi(who);
             } else {
                 const Card first = (*floorCard)[sameCardPos[0]];
@@ -156,7 +148,7 @@ engine::Routine GameManager::handOutFlippedBonusCards(int who,
         if (turn != 1 && turn != 2)
             break;
         gainOf(who).push_back(bonus);
-        co_await DrawShow(banner(DrawType::GETPI), 0);
+        co_await DrawShow(DrawType::GETPI, 0);
         co_await getPi(who);
     }
 }
@@ -183,7 +175,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
 
     // A stack of three stays on the floor and nothing is captured this turn.
     SoundSwitch::play(Sound::Bbuck);
-    co_await DrawShow(banner(DrawType::BBUCK), 0);
+    co_await DrawShow(DrawType::BBUCK, 0);
     getCard.clear();
     ScoreBoard& board = boardOf(who);
     ++board.bbuckCount;
@@ -201,7 +193,7 @@ engine::Routine GameManager::makeBbuck(int who, const std::vector<Card>& bonusCa
             CountPi(who);
         }
         SoundSwitch::play(Sound::ThreeBbuck);
-        co_await DrawShow(banner(DrawType::THREEBBUCK), 0);
+        co_await DrawShow(DrawType::THREEBBUCK, 0);
         winOutright(who, 7);
         co_await endHand(who);
         co_return;

@@ -284,11 +284,11 @@ engine::Routine GameManager::eatStack(int who, int month) {
     const auto& made = bbuckNumOf(who);
     if (std::count(made.begin(), made.end(), month) == 1) {
         // The side eats a stack it made itself.
-        co_await DrawShow(static_cast<int>(DrawType::SELFBBUCK), 0);
-        co_await DrawShow(static_cast<int>(DrawType::GETPI), 0);
+        co_await DrawShow(DrawType::SELFBBUCK, 0);
+        co_await DrawShow(DrawType::GETPI, 0);
         co_await getTwoPi(who);
     } else {
-        co_await DrawShow(static_cast<int>(DrawType::GETPI), 0);
+        co_await DrawShow(DrawType::GETPI, 0);
         co_await getPi(who);
     }
 }

@@ -95,7 +95,7 @@ engine::Routine GameManager::flipAndCapture(int who) {
     // A swept floor takes a pi, but not with the side's last card.
     if (!handOf(who).empty() && k == 0) {
         SoundSwitch::play(Sound::Sweep);
-        co_await DrawShow(static_cast<int>(DrawType::SSUL), 0);
+        co_await DrawShow(DrawType::SSUL, 0);
         co_await getPi(who);
         co_await gainCardDraw(who);
         CountPi(who);

@@ -55,9 +55,9 @@ constexpr std::array<Banner, 14> CommonBanners{
     &GameManager::showThreeBbuck, &GameManager::showSelfbbuck,
 };
 
-const BannerKind* kindOf(int param) {
+const BannerKind* kindOf(DrawType param) {
     for (const BannerKind& kind : BannerKinds) {
-        if (static_cast<int>(kind.type) == param)
+        if (kind.type == param)
             return &kind;
     }
     return nullptr;
@@ -81,7 +81,7 @@ constexpr std::array<GoVoice, 8> GoVoices{{
 
 }  // namespace
 
-engine::Routine GameManager::DrawShow(int param, int count) {
+engine::Routine GameManager::DrawShow(DrawType param, int count) {
     const BannerKind* kind = kindOf(param);
     if (kind != nullptr) {
         // Raise the banner: three, four or five gwang have one each, the undo plays its

@@ -42,21 +42,21 @@ engine::Routine GameManager::calcScore() {
         if (gwang == 3) {
             if (board.gwangCount <= 2) {
                 SoundSwitch::play(Sound::ThreeGwang);
-                co_await DrawShow(static_cast<int>(DrawType::GWANG), 3);
+                co_await DrawShow(DrawType::GWANG, 3);
             }
             score = rainGwang ? 2 : 3;
         } else if (gwang == 4) {
             score = 4;
             if (board.gwangCount <= 3) {
                 SoundSwitch::play(Sound::FourGwang);
-                co_await DrawShow(static_cast<int>(DrawType::GWANG), 4);
+                co_await DrawShow(DrawType::GWANG, 4);
             }
         } else if (gwang >= 5) {
             score = 15;
             if (board.gwangCount <= 4) {
                 if (side == 2)
                     playVib();
-                co_await DrawShow(static_cast<int>(DrawType::GWANG), 5);
+                co_await DrawShow(DrawType::GWANG, 5);
                 SoundSwitch::play(Sound::FiveGwang);
             }
         }
@@ -107,7 +107,7 @@ engine::Routine GameManager::calcScore() {
             score += sets[k].points;
             if (!(board.*sets[k].flag)) {
                 SoundSwitch::play(sets[k].sound);
-                co_await DrawShow(static_cast<int>(sets[k].bannerType), 0);
+                co_await DrawShow(sets[k].bannerType, 0);
                 board.*sets[k].flag = true;
             }
         }

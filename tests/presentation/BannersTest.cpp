@@ -22,7 +22,7 @@ int framesOf(double seconds) {
 class BannerTest : public TableTest {
   protected:
     engine::RoutineHandle drawShow(DrawType type, int count = 0) {
-        return gm->startRoutine(gm->DrawShow(static_cast<int>(type), count));
+        return gm->startRoutine(gm->DrawShow(type, count));
     }
     [[nodiscard]] std::vector<std::string> bannerEvents() {
         std::vector<std::string> out;
@@ -95,7 +95,7 @@ TEST_F(BannerTest, TheEndOfAnEventClearsTheCommonBannersButNotGoGwangShakeOrWait
     for (int param = 0; param <= 17; ++param) {
         SCOPED_TRACE("param " + std::to_string(param));
         showAll(allBanners());
-        auto routine = gm->startRoutine(gm->DrawShow(param, 4));
+        auto routine = gm->startRoutine(gm->DrawShow(static_cast<DrawType>(param), 4));
         hw.runUntil([&] { return routine.finished(); }, 2.0);
 
         Names left{"Show_Hundle", "Show_wait"};
@@ -111,7 +111,7 @@ TEST_F(BannerTest, TheEndOfAnEventClearsTheCommonBannersButNotGoGwangShakeOrWait
 
 TEST_F(BannerTest, AnUnknownEventClearsTheCommonBannersAtOnce) {
     showAll({"Show_Bomb", "Show_Go"});
-    auto routine = gm->startRoutine(gm->DrawShow(17, 0));
+    auto routine = gm->startRoutine(gm->DrawShow(static_cast<DrawType>(17), 0));
     EXPECT_TRUE(routine.finished());
     EXPECT_EQ(showing(allBanners()), (Names{"Show_Go"}));
     EXPECT_TRUE(bannerEvents().empty());
