@@ -24,6 +24,8 @@ struct Card {
     static constexpr int32_t BonusMonth = 13;
     /// The month of the placeholder card a side receives after a bomb.
     static constexpr int32_t BombMonth = 17;
+    /// The worth of that placeholder card: below every real card's.
+    static constexpr int32_t BombWorth = -5;
 
     /// The empty cell: number -1, no name, worth 0, no markers.
     Card() = default;
@@ -56,7 +58,7 @@ struct Card {
     /// Month, hyphen, index within the month ("3-2"); also the card's image and the stem
     /// of its object's name. Empty in an empty cell.
     std::string fileName;
-    /// Worth: 16 gwang, 8 ten, 4 five, 1 pi, 2 double pi, 3 triple pi; -5 for a bomb card.
+    /// Worth: 16 gwang, 8 ten, 4 five, 1 pi, 2 double pi, 3 triple pi; `BombWorth` for a bomb card.
     int32_t values = 0;
     /// Hand marker: every card of this month is already in the player's sight.
     bool safe = false;

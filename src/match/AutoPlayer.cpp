@@ -103,7 +103,7 @@ std::string AutoPlayer::chooseHandCard(const GameManager& gm) const {
     // Nothing pairs: give away the least, keeping bomb cards for when nothing else is left.
     const Card* cheapest = nullptr;
     for (const Card& c : hand) {
-        if (c.values == -5)
+        if (c.values == Card::BombWorth)
             continue;
         if (cheapest == nullptr || c.values < cheapest->values)
             cheapest = &c;

@@ -36,8 +36,8 @@ engine::Routine GameManager::npcBomb() {
 
 engine::Routine GameManager::bomb(int who) {
     std::vector<Card>& hand = handOf(who);
-    const int currentBombCount = static_cast<int>(
-        std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }));
+    const int currentBombCount = static_cast<int>(std::count_if(
+        hand.begin(), hand.end(), [](const Card& c) { return c.values == Card::BombWorth; }));
 
     startRoutine(DrawShow(DrawType::BOMB, 0));
     if (who == 2)
@@ -78,7 +78,8 @@ Card GameManager::makeBombCard(int who, int index) {
     o->setTag(who == 2 ? "Bomb_Player" : "Bomb_Npc");
     o->setColliderEnabled(who == 2);
     return Card(Card::BombMonth,
-                o->name().substr(0, o->name().size() - std::string("(Clone)").size()), -5);
+                o->name().substr(0, o->name().size() - std::string("(Clone)").size()),
+                Card::BombWorth);
 }
 
 // --- the shake -------------------------------------------------------------------------

@@ -130,7 +130,7 @@ engine::Routine GameManager::playHandCard(int who) {
     recordCardEvent("play", who, hitCard);
 
     // A bomb card from an earlier bomb: only the pile is flipped.
-    if (hitCard.values == -5) {
+    if (hitCard.values == Card::BombWorth) {
         playCode = -5;
         if (engine::GameObject* o = cardObject(world(), hitCard))
             world().destroy(*o);

@@ -125,7 +125,7 @@ void GameManager::reDrawUserCard() {
             continue;
         o->setScale(1.35f);
         o->setColliderEnabled(true);
-        if (card.values == -5)
+        if (card.values == Card::BombWorth)
             o->setRendererEnabled(true);
         o->setPosition(playerDeck[i]);
     }

@@ -588,8 +588,9 @@ void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
             break;
         }
         case PlayerAction::Kind::Bomb: {
-            const auto bomb = std::find_if(hand.begin(), hand.end(),
-                                           [](const Card& c) { return c.values == -5; });
+            const auto bomb = std::find_if(hand.begin(), hand.end(), [](const Card& c) {
+                return c.values == Card::BombWorth;
+            });
             if (bomb == hand.end())
                 badDocument(where + ": \"bomb\", but the player holds no bomb card");
             object = bomb->fileName + "(Clone)";
