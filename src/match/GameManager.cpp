@@ -162,14 +162,14 @@ void GameManager::dispatchTurn() {
     if (turn == 1 && turn_ing == 0 && dealt) {
         if (showWait != nullptr)
             showWait->setRendererEnabled(true);
-        inpcBomb = 0;
+        inpcBomb = PlayCode::Plain;
         turn_ing = 1;
         startRoutine(turnPC());
     } else if (turn == 2 && turn_ing == 0 && dealt) {
         if (showWait != nullptr)
             showWait->setRendererEnabled(false);
         turn_ing = 2;
-        iplayerBomb = 0;
+        iplayerBomb = PlayCode::Plain;
         touchOn = true;
         if (cheat != nullptr) {
             cheat->setRendererEnabledRecursive(false);

@@ -49,6 +49,14 @@ enum class DrawType {
     SELFBBUCK = 16,
 };
 
+/// What the card a side played leads to; kept in `iplayerBomb` and `inpcBomb`.
+enum class PlayCode {
+    BombCard = -5,  // a bomb card from an earlier bomb: only the pile is flipped
+    Bonus = -1,     // a bonus card: the side plays again
+    Plain = 0,      // an ordinary card
+    Bomb = 1,       // three of a month on the floor's fourth
+};
+
 /// The voices: only GO makes a sound.
 enum class SoundType { GO = 1, HONGDAN = 2 };
 
@@ -231,8 +239,8 @@ class GameManager : public engine::Behaviour {
     std::string aiPae;
     Card hitCard;
     Card ioCard;
-    int iplayerBomb = 0;
-    int inpcBomb = 0;
+    PlayCode iplayerBomb = PlayCode::Plain;
+    PlayCode inpcBomb = PlayCode::Plain;
     int chongtongwin = 0;
 
     int playerScore = 0;

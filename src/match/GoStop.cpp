@@ -81,7 +81,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
         startRoutine(WaitSound(SoundType::GO, n));
         ShowIndicator(2, 0, n);
         co_await engine::seconds(0.2);
-        inpcBomb = 0;
+        inpcBomb = PlayCode::Plain;
         isGo = -1;
     } else if (playerCard->empty() && npcCard->empty()) {
         co_await endHand(4);  // a drawn hand
@@ -135,7 +135,7 @@ engine::Routine GameManager::endOfNpcTurn() {
     chooseNum = -1;
     turn = 2;
     turn_ing = 0;
-    iplayerBomb = 0;
+    iplayerBomb = PlayCode::Plain;
 }
 
 engine::Routine GameManager::chooseGo() {

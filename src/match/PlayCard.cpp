@@ -107,7 +107,7 @@ engine::Routine GameManager::playHandCard(int who) {
     std::vector<Card>& hand = handOf(who);
     if (hand.empty())
         co_return;
-    int& playCode = who == 2 ? iplayerBomb : inpcBomb;
+    PlayCode& playCode = who == 2 ? iplayerBomb : inpcBomb;
 
     // Which card: the touched one, or the opponent's choice.
     std::size_t shootNumber = 0;
@@ -131,7 +131,7 @@ engine::Routine GameManager::playHandCard(int who) {
 
     // A bomb card from an earlier bomb: only the pile is flipped.
     if (hitCard.values == Card::BombWorth) {
-        playCode = -5;
+        playCode = PlayCode::BombCard;
         if (engine::GameObject* o = cardObject(world(), hitCard))
             world().destroy(*o);
         hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(shootNumber));
@@ -158,7 +158,7 @@ engine::Routine GameManager::playHandCard(int who) {
                                          [month](const Card& c) { return c.number == month; });
     if (sameMonth.size() == 3 && floorMatch != floorCard->end()) {
         getCard.push_back(*floorMatch);
-        playCode = 1;
+        playCode = PlayCode::Bomb;
         ++boardOf(who).hundleCount;
         for (auto it = sameMonth.rbegin(); it != sameMonth.rend(); ++it) {
             hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(*it));
@@ -246,7 +246,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
         chooseNum = -1;
         turn = 2;
         turn_ing = 0;
-        iplayerBomb = -1;
+        iplayerBomb = PlayCode::Bonus;
     } else {
         reDrawNpcCard();
         co_await engine::seconds(0.1);
@@ -261,7 +261,7 @@ engine::Routine GameManager::playBonusCard(int who, std::size_t position) {
         turn = 1;
         turn_ing = 0;
         touchOn = true;
-        inpcBomb = -1;
+        inpcBomb = PlayCode::Bonus;
     }
     hitname.clear();
     aiPae.clear();

@@ -41,7 +41,7 @@ engine::Routine GameManager::turnUser() {
 
     // The player's card.
     co_await playerHit();
-    if (iplayerBomb == 1)
+    if (iplayerBomb == PlayCode::Bomb)
         co_await playerBomb();
     if (cheat != nullptr)
         cheat->setRendererEnabledRecursive(false);
@@ -59,7 +59,7 @@ engine::Routine GameManager::turnUser() {
 
 engine::Routine GameManager::turnPC() {
     co_await pcHit();
-    if (inpcBomb == 1)
+    if (inpcBomb == PlayCode::Bomb)
         co_await npcBomb();
     reDrawNpcCard();
     if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
@@ -74,10 +74,10 @@ engine::Routine GameManager::turnPC() {
 
 engine::Routine GameManager::flipAndCapture(int who) {
     // The pile's card: with a played card, or alone after a bomb card.
-    const int playCode = who == 2 ? iplayerBomb : inpcBomb;
-    if (playCode >= -4) {
+    const PlayCode playCode = who == 2 ? iplayerBomb : inpcBomb;
+    if (playCode != PlayCode::BombCard) {
         co_await ioHit(0);
-    } else if (playCode == -5) {
+    } else {
         co_await ioHit(1);
     }
     if (win != 0)

@@ -188,7 +188,7 @@ TEST_F(GameTableTest, ABonusCardFromTheHandIsReplacedAndThePlayerPlaysAgain) {
     EXPECT_EQ(names(gm().playerGainCard), (std::vector<std::string>{"13-1"}));
     EXPECT_EQ(gm().playerCard->size(), 10u) << "the pile's top card replaced it";
     EXPECT_TRUE(events("flip").empty()) << "no pile card is flipped for a bonus card";
-    EXPECT_EQ(gm().iplayerBomb, 0);
+    EXPECT_EQ(gm().iplayerBomb, PlayCode::Plain);
 }
 
 TEST_F(GameTableTest, TwoMatchingFloorCardsOfDifferentWorthAskThePlayer) {
