@@ -243,7 +243,8 @@ void GameManager::announceFourOfAMonth(int finder, int month) {
     SoundSwitch::play(Sound::FourOfAMonth);
     turn = 5;
     chongtongwin = finder;
-    engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(2) : nullptr;
+    engine::GameObject* popup =
+        popUpManager != nullptr ? popUpManager->draw(Popup::FourOfAMonth) : nullptr;
 
     // The player's own four may be claimed or played on; the others are only confirmed.
     const bool playersOwn = finder == 1;

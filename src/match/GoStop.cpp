@@ -30,7 +30,7 @@ engine::Routine GameManager::endOfPlayerTurn() {
     if (playerScore >= 5 && board.gupi >= 0) {
         turn = 6;
         if (popUpManager != nullptr)
-            popUpManager->draw(3);
+            popUpManager->draw(Popup::SeptemberAnimal);
         co_await chooseGo();
         if (isGo == 1 && static_cast<std::size_t>(board.gupi) < playerGainCard.size()) {
             playerGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
@@ -61,7 +61,8 @@ engine::Routine GameManager::endOfPlayerTurn() {
         show(textScoreBae, true);
         show(textGoCount, true);
         DrawStopScore();
-        engine::GameObject* popup = popUpManager != nullptr ? popUpManager->draw(1) : nullptr;
+        engine::GameObject* popup =
+            popUpManager != nullptr ? popUpManager->draw(Popup::GoStop) : nullptr;
         if (engine::GameObject* headline =
                 popup != nullptr ? popup->findChild("textHeadline") : nullptr)
             headline->setText(goStopHeadline(playerScore, board.goCount));
@@ -212,6 +213,6 @@ engine::Routine GameManager::endHand(int w) {
     win = w;
     turn = 0;
     if (popUpManager != nullptr)
-        popUpManager->draw(5);
+        popUpManager->draw(Popup::Result);
     co_await chooseResult();
 }

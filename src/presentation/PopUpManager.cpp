@@ -18,7 +18,7 @@ struct Answer {
 };
 
 struct PopupKind {
-    int sel;
+    Popup sel;
     const char* resource;
     engine::Vec3 position;
     std::array<Answer, 3> answers;  // unused entries have no button
@@ -27,22 +27,22 @@ struct PopupKind {
 // Go, or counting the September animal as double pi, is the go answer; stop, keeping
 // it a ten, and confirming someone else's four of a month are the stop answer.
 constexpr std::array<PopupKind, 4> PopupKinds{{
-    {1,
+    {Popup::GoStop,
      "popup_ingame/Pop_GoandStop",
      {2.17f, 3.88f, -1.89f},
      {{{"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}, {nullptr, nullptr}}}},
-    {2,
+    {Popup::FourOfAMonth,
      "popup_ingame/Pop_ChongTong",
      {2.314982f, 5.39f, -1.89f},
      {{{"Btn_Confirm", StopHandler}, {"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}}}},
-    {3,
+    {Popup::SeptemberAnimal,
      "popup_ingame/Pop_Gupi",
      {2.29f, 3.81f, -1.89f},
      {{{"Btn_GoPi", GoHandler}, {"Btn_Ten", StopHandler}, {nullptr, nullptr}}}},
-    {5, "popup_ingame/Pop_Result", {0.56f, 5.12f, -1.89f}, {}},
+    {Popup::Result, "popup_ingame/Pop_Result", {0.56f, 5.12f, -1.89f}, {}},
 }};
 
-const PopupKind* kindOf(int sel) {
+const PopupKind* kindOf(Popup sel) {
     for (const PopupKind& kind : PopupKinds) {
         if (kind.sel == sel)
             return &kind;
@@ -52,7 +52,7 @@ const PopupKind* kindOf(int sel) {
 
 }  // namespace
 
-engine::GameObject* PopUpManager::draw(int sel) {
+engine::GameObject* PopUpManager::draw(Popup sel) {
     const PopupKind* kind = kindOf(sel);
     if (kind == nullptr)
         return nullptr;
@@ -74,7 +74,7 @@ engine::GameObject* PopUpManager::draw(int sel) {
         if (engine::GameObject* button = popup->findChild(answer.button))
             button->button() = engine::ButtonBinding{HandlerObject, answer.handler, ""};
     }
-    world().recordEvent("popup", sel);
+    world().recordEvent("popup", static_cast<int>(sel));
     return popup;
 }
 

@@ -153,7 +153,7 @@ TEST_F(ExitQuestionTest, TheResultButtonsWaitForTheAnswer) {
     // A drawn hand: the result shows its more-games button.
     GameManager::win = 4;
     GameManager::turn = 0;
-    ASSERT_NE(hw->world().findComponent<PopUpManager>()->draw(5), nullptr);
+    ASSERT_NE(hw->world().findComponent<PopUpManager>()->draw(Popup::Result), nullptr);
     hw->runFrames(1);
     ask();
     const TableNow asked = tableNow();

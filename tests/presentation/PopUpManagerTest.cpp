@@ -76,7 +76,7 @@ TEST_F(PopupTest, EachKindLiesInItsPlaceWithItsButtonsOnTheController) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hw.record().clear();
-        engine::GameObject* popup = popups->draw(c.sel);
+        engine::GameObject* popup = popups->draw(static_cast<Popup>(c.sel));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->name(), c.name);
         EXPECT_EQ(popup->tag(), "Player");
@@ -117,7 +117,7 @@ TEST_F(PopupTest, TheButtonsAnswerTheController) {
         SCOPED_TRACE(c.button);
         gm->isGo = -1;
         GameManager::turn = 4;
-        ASSERT_NE(popups->draw(c.sel), nullptr);
+        ASSERT_NE(popups->draw(static_cast<Popup>(c.sel)), nullptr);
         ASSERT_TRUE(hw.press(c.button));
         EXPECT_EQ(gm->isGo, c.isGo);
         EXPECT_EQ(GameManager::turn, 2) << "the turn goes back to the player's input";
@@ -129,7 +129,7 @@ TEST_F(PopupTest, TheButtonsAnswerTheController) {
 TEST_F(PopupTest, AButtonThePopupLacksIsSkipped) {
     // The opponent's four of a month: only the confirm button.
     registerPopup("popup_ingame/Pop_ChongTong", {"Btn_Confirm"});
-    engine::GameObject* popup = popups->draw(2);
+    engine::GameObject* popup = popups->draw(Popup::FourOfAMonth);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->children().size(), 1u);
     ASSERT_TRUE(popup->children()[0]->button());
@@ -139,7 +139,7 @@ TEST_F(PopupTest, AButtonThePopupLacksIsSkipped) {
 TEST_F(PopupTest, KindsTheGameDoesNotDrawCreateNothing) {
     const std::size_t before = hw.world().objects().size();
     for (int sel : {0, 4, 6, -1})
-        EXPECT_EQ(popups->draw(sel), nullptr) << sel;
+        EXPECT_EQ(popups->draw(static_cast<Popup>(sel)), nullptr) << sel;
     EXPECT_EQ(hw.world().objects().size(), before);
     EXPECT_TRUE(hw.record().ofKind("popup").empty());
 }
@@ -148,21 +148,21 @@ TEST_F(PopupTest, AMissingResourceCreatesNothing) {
     engine::HeadlessWorld bare;
     engine::GameObject& controller = bare.world().createObject("GameObject");
     auto& manager = controller.addComponent<PopUpManager>();
-    EXPECT_EQ(manager.draw(1), nullptr);
+    EXPECT_EQ(manager.draw(Popup::GoStop), nullptr);
     EXPECT_TRUE(bare.world().findWithTag("Player").empty());
     EXPECT_TRUE(bare.record().ofKind("popup").empty());
 }
 
 TEST_F(PopupTest, DestroyTakesOnePopupAtATimeAndThenNothing) {
     hw.world().createObject("Background").setTag("Untagged");
-    ASSERT_NE(popups->draw(1), nullptr);
-    ASSERT_NE(popups->draw(3), nullptr);
+    ASSERT_NE(popups->draw(Popup::GoStop), nullptr);
+    ASSERT_NE(popups->draw(Popup::SeptemberAnimal), nullptr);
     popups->destroy();
     popups->destroy();  // the same frame: the second takes the other popup
     hw.runFrames(1);
     EXPECT_EQ(tagged(), 0u);
 
-    ASSERT_NE(popups->draw(1), nullptr);
+    ASSERT_NE(popups->draw(Popup::GoStop), nullptr);
     popups->destroy();
     hw.runFrames(1);
     const std::size_t left = hw.world().objects().size();
@@ -173,7 +173,7 @@ TEST_F(PopupTest, DestroyTakesOnePopupAtATimeAndThenNothing) {
 }
 
 TEST_F(PopupTest, DestroyAllClearsEveryObjectTaggedPlayerLeftFromTheLastHand) {
-    ASSERT_NE(popups->draw(2), nullptr);
+    ASSERT_NE(popups->draw(Popup::FourOfAMonth), nullptr);
     for (int k = 1; k <= 4; ++k)  // the four cards of a four-of-a-month notice
         hw.world().createObject("7-" + std::to_string(k) + "_CHO").setTag("Player");
     hw.world().createObject("Show_Stop_backdrop");

@@ -26,7 +26,7 @@ TEST_F(GameTableTest, TheResultPopupLiesInFrontOfEveryCardItCovers) {
         if (c.values <= 3)
             pi.push_back(c);
     }
-    engine::GameObject* popup = gm().popUpManager->draw(5);
+    engine::GameObject* popup = gm().popUpManager->draw(Popup::Result);
     ASSERT_NE(popup, nullptr);
     const engine::GameObject* panel = popup->findChild("panel");
     ASSERT_NE(panel, nullptr);

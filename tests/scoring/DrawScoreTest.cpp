@@ -87,7 +87,7 @@ class ResultScreenTest : public ::testing::Test {
         GameManager::win = win;
         GameManager::turn = 0;
         hw->record().clear();
-        popup = hw->world().findComponent<PopUpManager>()->draw(5);
+        popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
         ASSERT_NE(popup, nullptr);
         hw->runFrames(1);
     }
@@ -405,7 +405,7 @@ TEST_F(ResultScreenTest, ShowsTheBreakdownOfTheWinnersMultipliers) {
     GameManager::playerScoreBoard.goCount = 3;
     GameManager::playerScoreBoard.finalScore = 96;
     GameManager::win = 2;
-    popup = hw->world().findComponent<PopUpManager>()->draw(5);
+    popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
     hw->runFrames(1);
 
     EXPECT_EQ(text("textScoreDetail"), "[흔들1] 2배  [나가리] 2배  [3고] 2배 ");
@@ -433,7 +433,7 @@ TEST_F(ResultScreenTest, ThePopupIsUnseenUntilItHasBeenFilled) {
     GameManager::playerScoreBoard.pandon = GameManager::npcScoreBoard.pandon = 10;
     GameManager::playerScoreBoard.score = GameManager::playerScoreBoard.finalScore = 7;
     GameManager::win = 2;
-    popup = hw->world().findComponent<PopUpManager>()->draw(5);
+    popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
     ASSERT_NE(popup, nullptr);
     auto drawn = [this](const char* name) { return popup->findChild(name)->rendererEnabled(); };
     // The frame that creates it draws none of it: its texts are not written yet.
