@@ -33,29 +33,6 @@ std::string quoted(const std::filesystem::path& path) {
     return text;
 }
 
-/// Closes a descriptor when it goes out of scope, unless it was closed by hand.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    /// Closes now; returns 0 or the error number.
-    int close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
-
 std::filesystem::path directoryOf(const std::filesystem::path& path) {
     std::filesystem::path dir = path.parent_path();
     return dir.empty() ? std::filesystem::path(".") : dir;
@@ -137,6 +114,17 @@ void removeStaleTemporaryFilesWhere(const std::filesystem::path& dir, WriterRest
 }
 
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int Descriptor::close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+}
 
 void removeStaleTemporaryFiles(const std::filesystem::path& path) {
     const std::string prefix = tempPrefix(path);

@@ -10,6 +10,22 @@
 
 namespace engine {
 
+/// Closes a descriptor when it goes out of scope, unless it was closed by hand.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    /// Closes now; returns 0 or the error number.
+    int close();
+
+  private:
+    int fd_;
+};
+
 /// How a whole-file read ended.
 enum class ReadStatus {
     Ok,          ///< `bytes` holds the whole file

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/FileIo.h"
+
 namespace tools {
 namespace {
 
@@ -54,22 +56,6 @@ InputRead readAll(int fd, const std::string& name, const std::string& what, std:
     }
 }
 
-/// Closes a descriptor when it goes out of scope.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    [[nodiscard]] int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 InputRead readInput(const std::string& file, const std::string& what, std::size_t maxBytes) {
@@ -78,7 +64,7 @@ InputRead readInput(const std::string& file, const std::string& what, std::size_
     std::string name = "'";
     name.append(file).append("'");
     // A pipe named on the command line is read as it comes, as standard input would be.
-    const OpenFile fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const engine::Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return failed(Unreadable, "cannot open " + what + " " + name + ": " + reason(errno));
     return readAll(fd.get(), name, what, maxBytes);
