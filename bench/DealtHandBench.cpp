@@ -6,12 +6,12 @@
 #include <string>
 
 #include "DesktopBench.h"
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessServices.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "platform/sdl/DesktopPlatform.h"
 
 namespace {

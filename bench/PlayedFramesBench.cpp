@@ -8,12 +8,12 @@
 
 #include "AllocationCounter.h"
 #include "DesktopBench.h"
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessServices.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/SceneRenderer.h"
 

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 // gostop-tool is a program, not a library: its simulation is built into the benchmark.
 #include "tools/SimTool.cpp"

@@ -1,7 +1,7 @@
 #include "bridge/AndroidManager.h"
 
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "screens/MainMenu.h"
 
 void AndroidManager::awakeInstance() {

@@ -5,17 +5,17 @@
 
 #include "bridge/AndroidManager.h"
 #include "bridge/DesktopNativeSide.h"
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/SceneFile.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "match/AutoPlayer.h"
-#include "match/GameManager.h"
+#include "table/AutoPlayer.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
-#include "scoring/DrawScore.h"
+#include "presentation/DrawScore.h"
 
 namespace content {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "engine/GameObject.h"
 #include "engine/Services.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
 namespace {

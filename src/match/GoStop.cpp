@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 

@@ -2,7 +2,7 @@
 // the floor and the pile's top card (which the player cannot see). No randomness.
 #include <string>
 
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 engine::Routine GameManager::npcAI() {
     const std::vector<Card>& hand = *npcCard;

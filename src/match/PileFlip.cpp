@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/CardInit.h"
-#include "cards/CardObject.h"
+#include "presentation/CardInit.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
 engine::Routine GameManager::ioHit(int isBomb) {

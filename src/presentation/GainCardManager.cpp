@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"

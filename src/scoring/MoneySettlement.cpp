@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "util/Saturating.h"
 #include "util/Util.h"
 

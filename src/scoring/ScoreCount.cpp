@@ -5,7 +5,7 @@
 
 #include "cards/CardSets.h"
 #include "engine/GameObject.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
 engine::Routine GameManager::calcScore() {

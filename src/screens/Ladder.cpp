@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "scoring/DrawScore.h"
+#include "presentation/DrawScore.h"
 #include "util/Saturating.h"
 
 bool bringNextOpponent(DataEntry& record) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
 

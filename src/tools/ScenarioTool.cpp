@@ -17,14 +17,14 @@
 #include <utility>
 #include <vector>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/DataEntry.h"
 #include "persistence/FileManager.h"
 #include "presentation/PopUpManager.h"

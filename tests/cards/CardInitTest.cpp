@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "cards/CardInit.h"
-#include "cards/CardObject.h"
+#include "presentation/CardInit.h"
+#include "presentation/CardObject.h"
 #include "engine/HeadlessWorld.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 namespace {
 

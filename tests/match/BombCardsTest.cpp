@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "match/TableFixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 /// The deck cards found in no place or in more than one, one line each ("13-1 in no
 /// place", "5-3 in the floor and the player's captured cards"); empty when every card

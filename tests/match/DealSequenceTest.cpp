@@ -2,7 +2,7 @@
 // bonus cards and the four-of-a-month announcement.
 #include <algorithm>
 
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 #include "match/TableFixture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 
 class GameTableTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 #include "cards/Card.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 

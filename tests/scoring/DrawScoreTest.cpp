@@ -14,11 +14,11 @@
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
 #include "presentation/PopUpManager.h"
-#include "scoring/DrawScore.h"
+#include "presentation/DrawScore.h"
 
 namespace {
 

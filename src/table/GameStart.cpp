@@ -2,10 +2,10 @@
 // save record, the money and the stake shown, then the deal up to the first turn.
 #include <string>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"

@@ -1,11 +1,11 @@
 // The two turn routines, with their game-speed waits, and the layouts of the hands.
 #include <string>
 
-#include "cards/CardInit.h"
-#include "cards/CardObject.h"
+#include "presentation/CardInit.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
 namespace {}  // namespace

@@ -1,4 +1,4 @@
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 
 #include "engine/World.h"
 

@@ -1,11 +1,11 @@
-#include "scoring/DrawScore.h"
+#include "presentation/DrawScore.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "presentation/SoundSwitch.h"
 #include "scoring/ScoreBoard.h"

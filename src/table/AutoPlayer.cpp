@@ -1,9 +1,9 @@
-#include "match/AutoPlayer.h"
+#include "table/AutoPlayer.h"
 
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 namespace {
 

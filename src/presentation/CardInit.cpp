@@ -1,14 +1,14 @@
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 
 #include <numeric>
 #include <set>
 #include <string>
 
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/SoundSwitch.h"
 
 namespace {

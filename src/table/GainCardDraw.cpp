@@ -1,5 +1,5 @@
 // The match controller's hand-over to the captured rows.
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 #include "presentation/GainCardManager.h"
 
 engine::Routine GameManager::gainCardDraw(int who) {

@@ -1,8 +1,8 @@
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 #include <string>
 
-#include "cards/CardInit.h"
+#include "presentation/CardInit.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -10,7 +10,7 @@
 #include "presentation/PopUpManager.h"
 
 #include "bridge/AndroidManager.h"
-#include "cards/CardObject.h"
+#include "presentation/CardObject.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The match controller's announcements: the event banners, the indicator rows of the
 // go calls and the four sets, the go voices and the vibration.
-#include "match/GameManager.h"
+#include "table/GameManager.h"
 
 #include <array>
 #include <cstddef>
