@@ -59,6 +59,8 @@ class FloorGrid {
     /// One line per row: "[row,column : name], " for columns 0 to 3, then "\n".
     [[nodiscard]] std::string floorCardStatus() const;
 
+    friend bool operator==(const FloorGrid&, const FloorGrid&) = default;
+
   private:
     Grid grid_{};
 };

@@ -1,218 +1,182 @@
 // What follows a side's new score at the end of its turn: the September animal, Go or
-// Stop (the player through the popup, the opponent by its rule), a hand that stops by
-// itself, a drawn hand, and the answer to four of a month at the deal.
-#include <string>
+// Stop (the player by his answer, the opponent by its rule), a hand that stops by
+// itself, a drawn hand; and the settlement points of a winning score.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
-#include "table/GameManager.h"
-#include "presentation/PopUpManager.h"
-#include "presentation/SoundSwitch.h"
+#include "match/RuleEventMaking.h"
+#include "match/RulePlaySteps.h"
+#include "util/Saturating.h"
+
+namespace rules {
 
 namespace {
 
 constexpr int GoStopScore = 7;
 
-/// The Go/Stop question's first line: what the score has just done.
-std::string goStopHeadline(int score, int goCount) {
-    std::string line = std::to_string(score);
-    // The first offer comes with reaching seven; every later one with a higher score.
-    line.append(goCount <= 0 ? "점이 났습니다!" : "점으로 올랐습니다!");
-    return line;
+RuleSteps stopHand(HandState& s, Side side) {
+    co_yield soundAsked(Sound::Stop);
+    co_yield bannerShown(DrawType::STOP);
+    co_yield endHand(s, number(side));
+}
+
+/// Points after the Go bonus for g Go calls.
+std::int64_t withGoBonus(std::int64_t p, int g) {
+    if (g <= 2)
+        return p + (g > 0 ? g : 0);
+    if (g <= 7)
+        return Util::saturatingMul(p + g, std::int64_t{1} << (g - 2));
+    if (g == 8)
+        return Util::saturatingMul(p, std::int64_t{64});
+    return p;
+}
+
+/// 1 becomes 2, 2 becomes 4, 3 becomes 8; anything else counts once.
+std::int64_t shakeFactor(int n) {
+    return n >= 1 && n <= 3 ? std::int64_t{1} << n : 1;
 }
 
 }  // namespace
 
-engine::Routine GameManager::endOfPlayerTurn() {
-    ScoreBoard& board = playerScoreBoard;
+RuleSteps endOfPlayerTurn(HandState& s) {
+    ScoreBoard& board = s.playerScoreBoard;
 
     // The September animal: a ten or a double pi, asked once it could matter.
-    if (playerScore >= 5 && board.gupi >= 0) {
-        turn = 6;
-        if (popUpManager != nullptr)
-            popUpManager->draw(Popup::SeptemberAnimal);
-        co_await chooseGo();
-        if (isGo == 1 && static_cast<std::size_t>(board.gupi) < playerGainCard.size()) {
-            playerGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
-            co_await gainCardDraw(2);
+    if (s.playerScore >= 5 && board.gupi >= 0) {
+        s.turn = static_cast<int>(Waiting::SeptemberAnimal);
+        s.isGo = -1;
+        co_yield event(RuleEventKind::SeptemberAnimalAsked);
+        if (s.isGo == 1 && static_cast<std::size_t>(board.gupi) < s.playerGainCard.size()) {
+            s.playerGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
+            co_yield event(RuleEventKind::CapturedLaidOut, Side::Player);
             board.gupi = ScoreBoard::GupiDecided;
-            co_await calcScore();
+            co_yield calcScore(s);
         } else {
             board.gupi = ScoreBoard::GupiDecided;
         }
-        isGo = -1;
-        turn = 2;
+        s.isGo = -1;
+        s.turn = 2;
     }
 
-    if (playerScore >= GoStopScore && playerScore > board.score) {
-        board.score = playerScore;
-        const bool cardsLeft = !playerCard->empty();
-        turn = 2;
-        calcMoney();
+    if (s.playerScore >= GoStopScore && s.playerScore > board.score) {
+        board.score = s.playerScore;
+        const bool cardsLeft = !s.playerCard.empty();
+        s.turn = 2;
+        calcMoney(s);
         if (!cardsLeft) {
             // The last card stops by itself.
-            SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(DrawType::STOP, 0);
-            co_await endHand(2);
+            co_yield stopHand(s, Side::Player);
             co_return;
         }
-        turn = 4;
-        show(textStopScore, true);
-        show(textScoreBae, true);
-        show(textGoCount, true);
-        DrawStopScore();
-        engine::GameObject* popup =
-            popUpManager != nullptr ? popUpManager->draw(Popup::GoStop) : nullptr;
-        if (engine::GameObject* headline =
-                popup != nullptr ? popup->findChild("textHeadline") : nullptr)
-            headline->setText(goStopHeadline(playerScore, board.goCount));
-        co_await chooseGo();
-        show(textStopScore, false);
-        show(textScoreBae, false);
-        if (isGo != 1) {
-            SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(DrawType::STOP, 0);
-            co_await endHand(2);
+        s.turn = static_cast<int>(Waiting::GoOrStop);
+        s.isGo = -1;
+        co_yield countEvent(RuleEventKind::GoStopAsked, Side::Player, s.playerScore);
+        if (s.isGo != 1) {
+            co_yield stopHand(s, Side::Player);
             co_return;
         }
-        show(textGoCount, false);
-        // The player's Go is announced as loudly as the opponent's.
         const int n = ++board.goCount;
-        co_await DrawShow(DrawType::GO, n);
-        startRoutine(WaitSound(SoundType::GO, n));
-        ShowIndicator(2, 0, n);
-        co_await engine::seconds(0.2);
-        inpcBomb = PlayCode::Plain;
-        isGo = -1;
-    } else if (playerCard->empty() && npcCard->empty()) {
-        co_await endHand(4);  // a drawn hand
+        co_yield countEvent(RuleEventKind::GoCalled, Side::Player, n);
+        s.inpcBomb = PlayCode::Plain;
+        s.isGo = -1;
+    } else if (s.playerCard.empty() && s.npcCard.empty()) {
+        co_yield endHand(s, static_cast<int>(Outcome::DrawnAfterPlayer));
         co_return;
     } else {
-        board.score = playerScore;
-        co_await engine::seconds(0.4);
+        board.score = s.playerScore;
+        co_yield event(RuleEventKind::TurnEnded, Side::Player);
     }
 
     // The end of the player's turn.
-    chooseNum = -1;
-    playerTurnComplete = true;
-    turn = 1;
-    turn_ing = 0;
-    touchOn = true;
+    s.chooseNum = -1;
+    s.turn = 1;
 }
 
-engine::Routine GameManager::endOfNpcTurn() {
-    ScoreBoard& board = npcScoreBoard;
-    if (npcScore >= GoStopScore && npcScore > board.score) {
-        board.score = npcScore;
-        const bool cardsLeft = !npcCard->empty();
-        calcMoney();
+RuleSteps endOfNpcTurn(HandState& s) {
+    ScoreBoard& board = s.npcScoreBoard;
+    if (s.npcScore >= GoStopScore && s.npcScore > board.score) {
+        board.score = s.npcScore;
+        const bool cardsLeft = !s.npcCard.empty();
+        calcMoney(s);
         // The opponent goes only while the player has not gone and has little.
-        if (cardsLeft && playerScoreBoard.goCount <= 0 && playerScoreBoard.score <= 4) {
+        if (cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4) {
             const int n = ++board.goCount;
-            co_await DrawShow(DrawType::GO, n);
-            startRoutine(WaitSound(SoundType::GO, n));
-            ShowIndicator(1, 0, n);
-            co_await engine::seconds(0.2);
+            co_yield countEvent(RuleEventKind::GoCalled, Side::Npc, n);
         } else {
-            SoundSwitch::play(Sound::Stop);
-            co_await DrawShow(DrawType::STOP, 0);
+            co_yield soundAsked(Sound::Stop);
+            co_yield bannerShown(DrawType::STOP);
             if (cardsLeft)
-                calcMoney();
-            co_await endHand(1);
+                calcMoney(s);
+            co_yield endHand(s, static_cast<int>(Outcome::NpcWins));
             co_return;
         }
-    } else if (playerCard->empty() && npcCard->empty()) {
-        co_await endHand(3);
+    } else if (s.playerCard.empty() && s.npcCard.empty()) {
+        co_yield endHand(s, static_cast<int>(Outcome::DrawnAfterNpc));
         co_return;
     } else {
-        board.score = npcScore;
-        co_await engine::seconds(0.2);
+        board.score = s.npcScore;
+        co_yield event(RuleEventKind::TurnEnded, Side::Npc);
     }
 
     // The end of the opponent's turn.
-    npcTurnComplete = true;
-    timeRollComplete = false;
-    itemCheat = true;
-    chooseNum = -1;
-    turn = 2;
-    turn_ing = 0;
-    iplayerBomb = PlayCode::Plain;
+    s.chooseNum = -1;
+    s.turn = 2;
+    s.iplayerBomb = PlayCode::Plain;
 }
 
-engine::Routine GameManager::chooseGo() {
-    for (;;) {
-        if (returnPressed) {
-            returnPressed = false;
-            co_return;
-        }
-        if (isGo >= 0) {
-            // The popup and the amounts shown over it go in the same frame.
-            if (popUpManager != nullptr)
-                popUpManager->destroy();
-            show(textGoCount, false);
-            show(textStopScore, false);
-            show(textScoreBae, false);
-            returnPressed = true;
-        }
-        co_await engine::nextFrame();
-    }
+RuleEvent endHand(HandState& s, int w) {
+    s.win = w;
+    s.turn = 0;
+    return countEvent(RuleEventKind::HandEnded, sideOf(w), w);
 }
 
-engine::Routine GameManager::chooseResult() {
-    for (;;) {
-        if (returnPressed) {
-            returnPressed = false;
-            co_return;
-        }
-        co_await engine::nextFrame();
-    }
-}
-
-engine::Routine GameManager::chooseChongTong() {
-    for (;;) {
-        if (returnPressed) {
-            returnPressed = false;
-            co_return;
-        }
-        if (isGo == 1) {
-            // Played on: the popup and the four cards go, and the player moves.
-            if (popUpManager != nullptr)
-                popUpManager->destroyAll();
-            show(world().find("noticeChongtong"), false);
-            isGo = -1;
-            turn = 2;  // the player plays on
-            co_return;
-        }
-        if (isGo == 2) {
-            if (popUpManager != nullptr)
-                popUpManager->destroyAll();
-            show(world().find("noticeChongtong"), false);
-            const int winner = chongtongwin == 1 ? 2 : (chongtongwin == 2 ? 1 : whoFirst);
-            winOutright(winner == 2 ? 2 : 1, 10);
-            co_await endHand(winner == 2 ? 2 : 1);
-            co_return;
-        }
-        co_await engine::nextFrame();
-    }
-}
-
-void GameManager::winOutright(int who, int points) {
+void winOutright(HandState& s, Side side, int points) {
     // No multiplier applies to a hand won outright: the points are the settlement, and
     // the push carried over is used up.
-    ScoreBoard& board = boardOf(who);
+    ScoreBoard& board = s.boardOf(side);
     board.score = points;
     board.finalScore = points;
     board.goCount = 0;
     board.gobak = board.gwangbak = board.pibak = board.mungdda = false;
     board.hundleCount = 0;
     board.bbuckCount = 0;
-    pushCount = 1;
+    s.pushCount = 1;
 }
 
-engine::Routine GameManager::endHand(int w) {
-    win = w;
-    turn = 0;
-    if (popUpManager != nullptr)
-        popUpManager->draw(Popup::Result);
-    co_await chooseResult();
+void calcMoney(HandState& s) {
+    if (s.turn != 1 && s.turn != 2)
+        return;
+    ScoreBoard& w = s.boardOf(sideOf(s.turn));
+    ScoreBoard& o = s.boardOf(other(sideOf(s.turn)));
+
+    // Exact in 64 bits, stopping at their limit; a board keeps the 32-bit range.
+    const auto times = [](std::int64_t points, std::int64_t factor) {
+        return Util::saturatingMul(points, factor);
+    };
+    std::int64_t points = withGoBonus(w.score, w.goCount);
+    if (s.pushCount >= 2)
+        points = times(points, s.pushCount);
+    if (s.nagari == 2 || s.nagari == 4 || s.nagari == 8)
+        points = times(points, s.nagari);
+    if (w.mungdda) {
+        points = times(points, 2);
+    } else {
+        o.mungdda = false;
+    }
+    w.gobak = o.goCount >= 1;
+    if (w.gobak)
+        points = times(points, 2);
+    points = times(points, shakeFactor(w.hundleCount));
+    w.gwangbak = w.gwangCount >= 3 && o.gwangCount == 0;
+    if (w.gwangbak)
+        points = times(points, 2);
+    w.pibak = w.piCount >= 10 && o.piCount >= 1 && o.piCount <= 7;
+    if (w.pibak)
+        points = times(points, 2);
+    constexpr std::int64_t Most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int32_t>::min();
+    w.finalScore = static_cast<std::int32_t>(std::clamp(points, Least, Most));
 }
+
+}  // namespace rules

@@ -4,11 +4,10 @@
 #include <set>
 #include <string>
 
-#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
+#include "presentation/CardObject.h"
 #include "presentation/SoundSwitch.h"
 
 namespace {
@@ -71,10 +70,10 @@ void CardInit::stageInit() {
     bCompleteAni = false;
     bCompleteNpc = false;
     htSet.clear();
-    playerCard.clear();
-    npcCard.clear();
-    floorCard.clear();
-    pileCard.clear();
+    hand_->playerCard.clear();
+    hand_->npcCard.clear();
+    hand_->floorCard.clear();
+    hand_->pileCard.clear();
 
     const std::vector<Card> deck = buildDeck();
     for (int a = 0; a < DeckSize; ++a) {
@@ -98,7 +97,11 @@ void CardInit::swapDeck(int num1, int num2) {
 }
 
 void CardInit::init() {
-    floor.ClearFloor();
+    std::vector<Card>& playerCard = hand_->playerCard;
+    std::vector<Card>& npcCard = hand_->npcCard;
+    std::vector<Card>& floorCard = hand_->floorCard;
+    std::vector<Card>& pileCard = hand_->pileCard;
+    hand_->floor.ClearFloor();
     if (stackedDeal) {
         const StackedDeal deal = std::move(*stackedDeal);
         stackedDeal.reset();
@@ -157,6 +160,8 @@ std::string CardInit::validateStackedDeal(const StackedDeal& deal) {
 }
 
 void CardInit::dealStacked(const StackedDeal& deal) {
+    std::vector<Card>& playerCard = hand_->playerCard;
+    std::vector<Card>& npcCard = hand_->npcCard;
     auto take = [](const std::vector<std::string>& names, std::vector<Card>& into) {
         for (const std::string& name : names) {
             if (auto card = deckCard(name))
@@ -171,12 +176,13 @@ void CardInit::dealStacked(const StackedDeal& deal) {
         if (engine::GameObject* o = cardObject(world(), npcCard[i]))
             o->setPosition(npcDeck[i]);
     }
-    take(deal.floor, floorCard);
-    take(deal.pile, pileCard);
+    take(deal.floor, hand_->floorCard);
+    take(deal.pile, hand_->pileCard);
     layPileCardsAndBacks();
 }
 
 void CardInit::layPileCardsAndBacks() {
+    const std::vector<Card>& pileCard = hand_->pileCard;
     engine::GameObject* cover = world().find("cover");
     for (int i = 0; i < static_cast<int>(pileCard.size()); ++i) {
         if (engine::GameObject* o = cardObject(world(), pileCard[static_cast<std::size_t>(i)])) {
@@ -200,7 +206,7 @@ void CardInit::layPileCardsAndBacks() {
 
 int CardInit::reDrawFloor() {
     int count = 0;
-    const FloorGrid::Grid& grid = floor.GetFloorArray();
+    const FloorGrid::Grid& grid = hand_->floor.GetFloorArray();
     for (int r = 0; r < FloorGrid::Rows; ++r) {
         for (int c = 0; c < FloorGrid::Columns; ++c) {
             const Card& card = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -261,7 +267,8 @@ void CardInit::drawPlayerDeck() {
 }
 
 void CardInit::CompleteDrawFloor() {
-    GameManager::completeFloor = true;
+    if (onFloorDealt)
+        onFloorDealt();
 }
 
 void CardInit::CompleteDrawNpc() {
@@ -307,18 +314,13 @@ engine::Routine CardInit::DrawPick(Card w, int who) {
     }
 }
 
-engine::Routine CardInit::checkFloorCard(Card w, int turn) {
+engine::Routine CardInit::checkFloorCard(Card w, FloorCell cell, int turn) {
     engine::GameObject* o = cardObject(world(), w);
     if (o == nullptr)
         co_return;
+    const auto row = static_cast<std::size_t>(cell.row);
 
-    const std::optional<FloorCell> cell = floor.findPlace(w);
-    if (!cell)
-        co_return;  // no row of its month with room and no free row
-    const auto row = static_cast<std::size_t>(cell->row);
-    floor.place(*cell, w);
-
-    if (cell->column == 0) {
+    if (cell.column == 0) {
         // A new month opens a row: the card slides into the empty slot.
         co_await DrawPick(w, turn);
         SoundSwitch::play(Sound::HitFloor);
@@ -335,7 +337,7 @@ engine::Routine CardInit::checkFloorCard(Card w, int turn) {
     if (turn <= 4)
         co_await DrawPick(w, turn);
     o->setScale(1);
-    const auto column = static_cast<std::size_t>(cell->column);
+    const auto column = static_cast<std::size_t>(cell.column);
     if (turn == 1 || turn == 2 || turn == 3) {
         const Vec3 offset = turn == 3 ? PileStackOffset[column] : HandStackOffset[column];
         world().moveTo(*o,

@@ -1,10 +1,10 @@
 // The deck and the table of one hand: it creates the 50 card objects, shuffles and
-// deals them into the two hands, the floor and the pile, keeps the floor grid, runs the
-// deal animations, and lays cards on the floor. The match controller works on the very
-// same lists.
+// deals them into the two hands, the floor and the pile of the hand's state, runs the
+// deal animations, and shows cards landing on the floor.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "match/HandState.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,10 @@ class CardInit : public engine::Behaviour {
 
     // --- lifecycle ---
     void awake() override;
+    /// Deals into `hand` and shows its floor from now on (else into a state of its own).
+    void bindHand(HandState& hand) { hand_ = &hand; }
+    /// Called once the floor's backs have all landed.
+    std::function<void()> onFloorDealt;
 
     // --- the deal ---
     /// Builds the 50 card objects and `htSet`, then deals (`init`).
@@ -44,20 +49,20 @@ class CardInit : public engine::Behaviour {
     /// Exchanges two entries of the shuffle permutation.
     void swapDeck(int num1, int num2);
 
-    // --- the lists (the live objects, not copies) ---
-    [[nodiscard]] std::vector<Card>& getPlayerCard() { return playerCard; }
-    [[nodiscard]] std::vector<Card>& getNpcCard() { return npcCard; }
-    [[nodiscard]] std::vector<Card>& getFloorCard() { return floorCard; }
-    [[nodiscard]] std::vector<Card>& getPileCard() { return pileCard; }
+    // --- the lists of the hand dealt into (the live lists, not copies) ---
+    [[nodiscard]] std::vector<Card>& getPlayerCard() { return hand_->playerCard; }
+    [[nodiscard]] std::vector<Card>& getNpcCard() { return hand_->npcCard; }
+    [[nodiscard]] std::vector<Card>& getFloorCard() { return hand_->floorCard; }
+    [[nodiscard]] std::vector<Card>& getPileCard() { return hand_->pileCard; }
 
     // --- the floor grid ---
-    void addfloorCard(const Card& w) { floor.addfloorCard(w); }
-    void removefloorCard(const Card& w) { floor.removefloorCard(w); }
-    void ClearFloor() { floor.ClearFloor(); }
-    [[nodiscard]] FloorGrid::Grid& GetFloorArray() { return floor.GetFloorArray(); }
-    void SetFloor(const FloorGrid::Grid& param) { floor.SetFloor(param); }
-    [[nodiscard]] std::string floorCardStatus() const { return floor.floorCardStatus(); }
-    [[nodiscard]] const FloorGrid& floorGrid() const { return floor; }
+    void addfloorCard(const Card& w) { hand_->floor.addfloorCard(w); }
+    void removefloorCard(const Card& w) { hand_->floor.removefloorCard(w); }
+    void ClearFloor() { hand_->floor.ClearFloor(); }
+    [[nodiscard]] FloorGrid::Grid& GetFloorArray() { return hand_->floor.GetFloorArray(); }
+    void SetFloor(const FloorGrid::Grid& param) { hand_->floor.SetFloor(param); }
+    [[nodiscard]] std::string floorCardStatus() const { return hand_->floor.floorCardStatus(); }
+    [[nodiscard]] const FloorGrid& floorGrid() const { return hand_->floor; }
 
     // --- layout ---
     /// Lays every floor card out; returns how many cards the floor holds.
@@ -76,9 +81,9 @@ class CardInit : public engine::Behaviour {
     /// opponent's hand, 2 the player's, 3 the pile, 4 a bomb); its waits follow the game
     /// speed.
     engine::Routine DrawPick(Card w, int who);
-    /// Lays w on the grid and animates its landing; `turn` says where it comes from
-    /// (1 to 4 as for `DrawPick`, 5 a flipped card laid down again without the pick).
-    engine::Routine checkFloorCard(Card w, int turn);
+    /// Animates w landing in its grid cell; `turn` says where it comes from (1 to 4 as
+    /// for `DrawPick`, 5 a flipped card laid down again without the pick).
+    engine::Routine checkFloorCard(Card w, FloorCell cell, int turn);
 
     /// A deal given card by card (names in dealt order; the pile's top card last), for
     /// reproducing a hand. The next `init` deals it instead of shuffling, once.
@@ -98,11 +103,6 @@ class CardInit : public engine::Behaviour {
 
     // --- fields ---
     std::vector<Card> htSet;
-    std::vector<Card> playerCard;
-    std::vector<Card> npcCard;
-    std::vector<Card> floorCard;
-    std::vector<Card> pileCard;
-    FloorGrid floor;
     engine::GameObject* beat = nullptr;
 
     static inline bool bCompleteAni = false;
@@ -122,4 +122,7 @@ class CardInit : public engine::Behaviour {
     static inline std::unique_ptr<engine::Random> rand;
     static inline std::optional<StackedDeal> stackedDeal;
     void dealStacked(const StackedDeal& deal);
+
+    HandState ownHand_;
+    HandState* hand_ = &ownHand_;
 };

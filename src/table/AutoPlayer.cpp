@@ -1,8 +1,9 @@
 #include "table/AutoPlayer.h"
 
-#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "match/BuiltInPlayer.h"
+#include "presentation/CardObject.h"
 #include "table/GameManager.h"
 
 namespace {
@@ -46,16 +47,17 @@ void AutoPlayer::update() {
                 break;
             const auto first = deckCard(one->sprite()->key);
             const auto second = deckCard(two->sprite()->key);
-            const bool secondWorthMore = first && second && second->values > first->values;
-            touch(secondWorthMore ? "CHOOSE_2" : "CHOOSE_1");
+            const bool secondChosen =
+                first && second &&
+                builtin::chooseFloorCard(viewOf(GameManager::hand, Side::Player), *first,
+                                         *second) == 1;
+            touch(secondChosen ? "CHOOSE_2" : "CHOOSE_1");
             break;
         }
         case 4: {
-            // Go only while it looks safe: cards left and the opponent far from seven.
-            const bool safe = gm->playerCard->size() >= 3 && gm->npcScore <= 3 &&
-                              GameManager::playerScoreBoard.goCount < 2;
-            touchFirstOf(safe ? std::initializer_list<const char*>{"Btn_Go", "Btn_Stop"}
-                              : std::initializer_list<const char*>{"Btn_Stop", "Btn_Go"});
+            const bool go = builtin::answerGoStop(viewOf(GameManager::hand, Side::Player)) == 1;
+            touchFirstOf(go ? std::initializer_list<const char*>{"Btn_Go", "Btn_Stop"}
+                            : std::initializer_list<const char*>{"Btn_Stop", "Btn_Go"});
             break;
         }
         case 5:
@@ -80,35 +82,11 @@ GameManager* AutoPlayer::controller() {
     return controller_;
 }
 
-std::string AutoPlayer::chooseHandCard(const GameManager& gm) const {
-    const std::vector<Card>& hand = *gm.playerCard;
-    const std::vector<Card>& floor = *gm.floorCard;
-    if (hand.empty())
+std::string AutoPlayer::chooseHandCard(const GameManager&) const {
+    const PlayerView view = viewOf(GameManager::hand, Side::Player);
+    if (view.hand.empty())
         return {};
-    auto name = [](const Card& c) { return cardObjectName(c); };
-    // A bonus card is always worth playing first.
-    for (const Card& c : hand) {
-        if (c.number == Card::BonusMonth)
-            return name(c);
-    }
-    // A pair that captures something valuable, the best first.
-    for (const int worth : {16, 8, 4, 3, 2, 1}) {
-        for (const Card& h : hand) {
-            for (const Card& f : floor) {
-                if (h.number == f.number && (h.values == worth || f.values == worth))
-                    return name(h);
-            }
-        }
-    }
-    // Nothing pairs: give away the least, keeping bomb cards for when nothing else is left.
-    const Card* cheapest = nullptr;
-    for (const Card& c : hand) {
-        if (c.values == Card::BombWorth)
-            continue;
-        if (cheapest == nullptr || c.values < cheapest->values)
-            cheapest = &c;
-    }
-    return name(cheapest != nullptr ? *cheapest : hand.front());
+    return cardObjectName(view.hand[builtin::chooseHandCard(view)]);
 }
 
 bool AutoPlayer::touch(const std::string& objectName) {

@@ -117,41 +117,37 @@ engine::Routine GameManager::DrawShow(DrawType param, int count) {
         show(this->*banner, false);
 }
 
-void GameManager::ShowIndicator(int turn, int type, int count) {
-    if (turn != 1 && turn != 2)
-        return;
-    const bool player = turn == 2;
-    std::span<engine::GameObject* const> row;
-    switch (type) {
-        case 0:
-            row = player ? std::span<engine::GameObject* const>(idc_player_go)
-                         : std::span<engine::GameObject* const>(idc_npc_go);
+void GameManager::ShowIndicator(Side side, IndicatorRow row, int count) {
+    const bool player = side == Side::Player;
+    std::span<engine::GameObject* const> lights;
+    switch (row) {
+        case IndicatorRow::Go:
+            lights = player ? std::span<engine::GameObject* const>(idc_player_go)
+                            : std::span<engine::GameObject* const>(idc_npc_go);
             break;
-        case 1:
-            row = player ? idc_player_godori : idc_npc_godori;
+        case IndicatorRow::Godori:
+            lights = player ? idc_player_godori : idc_npc_godori;
             break;
-        case 2:
-            row = player ? idc_player_hongdan : idc_npc_hongdan;
+        case IndicatorRow::Hongdan:
+            lights = player ? idc_player_hongdan : idc_npc_hongdan;
             break;
-        case 3:
-            row = player ? idc_player_chungdan : idc_npc_chungdan;
+        case IndicatorRow::Chungdan:
+            lights = player ? idc_player_chungdan : idc_npc_chungdan;
             break;
-        case 4:
-            row = player ? idc_player_chodan : idc_npc_chodan;
+        case IndicatorRow::Chodan:
+            lights = player ? idc_player_chodan : idc_npc_chodan;
             break;
-        default:
-            return;
     }
     // One light per count; a count off the row leaves it dark.
-    for (std::size_t i = 0; i < row.size(); ++i)
-        show(row[i], static_cast<int>(i) == count);
+    for (std::size_t i = 0; i < lights.size(); ++i)
+        show(lights[i], static_cast<int>(i) == count);
 }
 
-void GameManager::ResetIndicator(int who) {
-    const int side = who == 2 ? 2 : 1;
-    const std::vector<Card>& captured = who == 2 ? playerGainCard : npcGainCard;
-    for (std::size_t k = 0; k < CardSets.size(); ++k)
-        ShowIndicator(side, static_cast<int>(k) + 1, cardsOfSet(captured, CardSets[k]));
+void GameManager::ResetIndicator(Side side) {
+    const std::vector<Card>& captured = hand.gainOf(side);
+    for (std::size_t k = 0; k < CardSets.size(); ++k) {
+        ShowIndicator(side, static_cast<IndicatorRow>(k + 1), cardsOfSet(captured, CardSets[k]));
+    }
 }
 
 engine::Routine GameManager::WaitSound(SoundType type, int count) {

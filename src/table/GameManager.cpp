@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "presentation/CardInit.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 
 #include "bridge/AndroidManager.h"
+#include "presentation/CardInit.h"
 #include "presentation/CardObject.h"
 
 namespace {
@@ -27,20 +28,26 @@ const std::array<engine::Vec3, 10> GameManager::npcCoverPosition = makeNpcCoverP
 
 void GameManager::resetRunState() {
     bInGameCallExit = false;
-    turn = 0;
-    win = 0;
-    playerScoreBoard = {};
-    npcScoreBoard = {};
-    nagari = 1;
-    whoFirst = 0;
-    pushCount = 1;
+    hand = HandState{};
     completeFloor = false;
 }
 
 // --- lookups ---------------------------------------------------------------------------
 
 void GameManager::awake() {
+    // A new hand: what the last one left on the table goes, its carry-over stays.
+    hand.clearHand();
     findSceneObjects();
+    if (cardInit != nullptr) {
+        cardInit->bindHand(hand);
+        cardInit->onFloorDealt = [] { completeFloor = true; };
+    }
+    ruleContext_.nameBombCard = [this](int index) {
+        // The time, the index, then the bomb picture's name: unique within the hand.
+        const engine::LocalClock* clock = world().services().localClock;
+        std::string name = clock != nullptr ? clock->timeText() : std::string("000000_000");
+        return name.append("_").append(std::to_string(index)).append("_bomb");
+    };
     registerHandler("Recv_Choice_GoGame", [this](const std::string&) { answerQuestion(1); });
     registerHandler("Recv_Choice_StopGame", [this](const std::string&) { answerQuestion(2); });
     registerHandler("Recv_GoMain",
@@ -127,12 +134,10 @@ void GameManager::findSceneObjects() {
 void GameManager::answerQuestion(int answer) {
     if (cheat != nullptr)
         cheat->setRendererEnabledRecursive(false);
-    isGo = answer;
     // The answer to four of a month at the deal is acted on by its waiting routine, which
     // gives the turn on itself: a turn started here would run behind the result of a
     // claimed hand.
-    if (turn != 5)
-        turn = 2;
+    rules::answerQuestion(hand, answer);
 }
 
 int GameManager::preference(const char* key) const {
@@ -162,14 +167,14 @@ void GameManager::dispatchTurn() {
     if (turn == 1 && turn_ing == 0 && dealt) {
         if (showWait != nullptr)
             showWait->setRendererEnabled(true);
-        inpcBomb = PlayCode::Plain;
+        hand.inpcBomb = PlayCode::Plain;
         turn_ing = 1;
         startRoutine(turnPC());
     } else if (turn == 2 && turn_ing == 0 && dealt) {
         if (showWait != nullptr)
             showWait->setRendererEnabled(false);
         turn_ing = 2;
-        iplayerBomb = PlayCode::Plain;
+        hand.iplayerBomb = PlayCode::Plain;
         touchOn = true;
         if (cheat != nullptr) {
             cheat->setRendererEnabledRecursive(false);
@@ -196,8 +201,7 @@ void GameManager::handleChoiceTap() {
     if (hitname != "select_1" && hitname != "select_2")
         return;
     hit->object->setRendererEnabled(false);
-    chooseNum = hitname == "select_1" ? 0 : 1;
-    turn = 2;
+    rules::answerFloorChoice(hand, hitname == "select_1" ? 0 : 1);
 }
 
 void GameManager::handleCardTouch() {
@@ -213,8 +217,8 @@ void GameManager::handleCardTouch() {
         if (itemCheat)
             return;
         itemCheat = true;
-        if (!pileCard->empty()) {
-            if (engine::GameObject* top = cardObject(world(), pileCard->back())) {
+        if (!hand.pileCard.empty()) {
+            if (engine::GameObject* top = cardObject(world(), hand.pileCard.back())) {
                 top->setPosition(top->position() + engine::Vec3{0, 0, 0.25f});
             }
         }
@@ -238,20 +242,6 @@ void GameManager::handleCardTouch() {
 }
 
 void GameManager::takeUndoSnapshot() {
-    // Copies, so that later play leaves the snapshot as it was.
-    timeFloorCard = *floorCard;
-    timeNpcCard = *npcCard;
-    timePlayerCard = *playerCard;
-    timePileCard = *pileCard;
-    timePlayerGainCard = playerGainCard;
-    timeNpcGainCard = npcGainCard;
-    if (cardInit != nullptr)
-        timeFloorArr = cardInit->GetFloorArray();
-    timeNpcScoreBoard = npcScoreBoard;
-    timePlayScoreBoard = playerScoreBoard;
-    timeNpcScore = npcScore;
-    timePlayerScore = playerScore;
-    timePlayerBbuckNum = playerBbuckNum;
-    timeNPCBbuckNum = npcBbuckNum;
-    timeDicServiceBackup = dicServiceBackup;
+    // A copy, so that later play leaves the snapshot as it was.
+    undoSnapshot = hand;
 }

@@ -1,25 +1,27 @@
-// The match controller of the game scene: the whole state of the hand being played, the
-// player's touches read every frame, and the hand run as a chain of timed routines. Its
-// statics carry the outcome, the leader and the multipliers from hand to hand.
+// The match controller of the game scene: it holds the hand's state, reads the
+// player's touches every frame, and runs the hand as a chain of timed routines that ask
+// the rules for each step and animate the events it returns. Its statics carry the
+// outcome, the leader and the multipliers from hand to hand.
 //
-// One class, its member routines spread over the sources of the rule areas:
+// One class, its member routines spread over the sources of what they show:
 //   GameManager.cpp     fields, lookups, per-frame input, the undo snapshot
-//   TurnLoop.cpp        the two turn routines and the hand layouts
 //   GameStart.cpp       start-up and the deal sequence
-//   src/presentation/   banners, indicators, the go calls, vibration, captured rows
-//   src/scoring/        pi counting and the table counters
+//   TurnLoop.cpp        the two turn routines and the hand layouts
+//   RuleAnimation.cpp   each event of the rules, shown
+//   Questions.cpp       the floor choice, the Go/Stop and four-of-a-month answers
+//   Banners.cpp         banners, indicators, the go calls, vibration
+//   GainCardDraw.cpp    the captured rows and the flight of a taken pi
+//   TableCounters.cpp   the scores and counters on the table
 #pragma once
 
 #include <array>
-#include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "cards/Card.h"
-#include "cards/FloorGrid.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "match/HandRules.h"
+#include "match/HandState.h"
 #include "scoring/ScoreBoard.h"
 
 namespace engine {
@@ -29,41 +31,8 @@ class CardInit;
 class GainCardManager;
 class PopUpManager;
 
-/// The banner kinds; the numbers are fixed.
-enum class DrawType {
-    GODORI = 1,
-    HONGDAN = 2,
-    CHUNGDAN = 3,
-    CHODAN = 4,
-    GWANG = 5,
-    BOMB = 6,
-    GETPI = 7,
-    SSUL = 8,
-    DDADAK = 9,
-    JJOCK = 10,
-    BBUCK = 11,
-    STOP = 12,
-    GO = 13,
-    ITEMTIME = 14,
-    THREEBBUCK = 15,
-    SELFBBUCK = 16,
-};
-
-/// What the card a side played leads to; kept in `iplayerBomb` and `inpcBomb`.
-enum class PlayCode {
-    BombCard = -5,  // a bomb card from an earlier bomb: only the pile is flipped
-    Bonus = -1,     // a bonus card: the side plays again
-    Plain = 0,      // an ordinary card
-    Bomb = 1,       // three of a month on the floor's fourth
-};
-
-/// The voices: only GO makes a sound.
-enum class SoundType { GO = 1, HONGDAN = 2 };
-
 class GameManager : public engine::Behaviour {
   public:
-    /// Re-sorts a hand after a card was drawn into it.
-    using AscNumber = ::AscNumber;
     using Card = ::Card;
     using Routine = engine::Routine;
 
@@ -82,8 +51,6 @@ class GameManager : public engine::Behaviour {
     // --- turns (TurnLoop.cpp) ---
     Routine turnUser();
     Routine turnPC();
-    /// The second half of a side's turn: the flip, the captures and the sweep.
-    Routine flipAndCapture(int who);
     /// Lays out the player's hand and its markers.
     void reDrawUserCard();
     /// Lays out the opponent's hand.
@@ -92,96 +59,55 @@ class GameManager : public engine::Behaviour {
     /// before the layout (B).
     [[nodiscard]] engine::Seconds gameSpeedWaitA() const;
     [[nodiscard]] engine::Seconds gameSpeedWaitB() const;
-
-    // --- playing a hand card (PlayCard.cpp) ---
     /// The hand markers of the player's cards for this turn.
     Routine checkSafe();
     /// Takes every marker off the player's hand.
     void hideHandMarkers();
     Routine checkUserPae();
     Routine checkNpcPae();
-    /// The player's card is chosen and laid on the floor.
-    Routine playerHit();
-    /// The opponent chooses its card and lays it on the floor.
-    Routine pcHit();
-    /// The player taps one of two floor cards; sets `chooseNum`.
-    Routine chooseCard(Card c1, Card c2);
-    /// The month held four times in a list (1 the player's hand, 2 the opponent's, 3 the
-    /// floor), or 0.
-    [[nodiscard]] int check4Card(int param) const;
-    /// Moves the pending captures from the floor to the side's captured list; returns
-    /// how many there were.
-    int removeCard();
-
-    // --- the pile flip (PileFlip.cpp) ---
-    /// Flips the pile's top card and settles what the turn captures; `isBomb` 1 when a
-    /// bomb card was played (no played card lies on the floor).
-    Routine ioHit(int isBomb);
-    /// Bonus cards on the opening floor go to the leader; always 0.
-    int RemoveService();
-
-    // --- bombs, shakes and pi (BombsAndPi.cpp) ---
-    Routine playerBomb();
-    Routine npcBomb();
-    /// The three shaken cards shown for a second.
-    Routine DrawHundle(std::array<std::string, 3> pname);
-    /// Side `who` takes one pi from the other side.
-    Routine getPi(int who);
-    /// Side `who` takes two pi worth from the other side.
-    Routine getTwoPi(int who);
-    /// The flight of a taken card to side `who`.
-    Routine DrawGetPi(std::string fileName, int who);
-    void CompleteDrawGetPi() { bCompleteDrawGetPi = true; }
-
-    // --- the opponent (NpcAi.cpp) ---
-    /// Chooses the opponent's card into `aiPae`.
+    /// The opponent chooses its card into `aiPae`.
     Routine npcAI();
 
-    // --- Go, Stop and the end of a hand (GoStop.cpp) ---
-    /// The player's end of turn: the September animal, then Go or Stop.
-    Routine endOfPlayerTurn();
-    /// The opponent's end of turn: its Go or Stop.
-    Routine endOfNpcTurn();
+    // --- the rules' events, shown (RuleAnimation.cpp) ---
+    /// Runs a step of the rules to its end, showing each event as it comes.
+    Routine runSteps(RuleSteps& steps);
+    /// Shows one event of the rules, with its waits.
+    Routine animate(RuleEvent event);
+
+    // --- questions (Questions.cpp) ---
+    /// The player taps one of two floor cards.
+    Routine chooseCard(Card c1, Card c2);
     /// Waits for the answer of the open Go/Stop or September-animal popup.
     Routine chooseGo();
     /// Waits while the result popup is open.
     Routine chooseResult();
-    /// Waits for the answer to a four of a month at the deal.
+    /// Waits for the answer to a four of a month at the deal, then acts on it.
     Routine chooseChongTong();
-    /// Ends the hand with outcome w: the result popup, then waiting on it.
-    Routine endHand(int w);
-    /// Side `who` (1 the opponent, 2 the player) wins the hand outright for `points`.
-    void winOutright(int who, int points);
+    /// A popup button's answer: 1 go (or yes), 2 stop (or no).
+    void answerQuestion(int answer);
 
-    // --- presentation (src/presentation/) ---
+    // --- presentation (Banners.cpp, GainCardDraw.cpp, TableCounters.cpp) ---
     /// Shows the banner of an event for its time.
     Routine DrawShow(DrawType param, int count);
-    /// Shows `count` in one indicator row of a side (2 player, 1 opponent).
-    void ShowIndicator(int turn, int type, int count);
+    /// Shows `count` in one indicator row of a side.
+    void ShowIndicator(Side side, IndicatorRow row, int count);
     /// Recomputes a side's four set indicators from its captured cards.
-    void ResetIndicator(int who);
+    void ResetIndicator(Side side);
     /// The voice of the count-th go.
     Routine WaitSound(SoundType type, int count);
     /// One vibration when "Vib" is 1.
     void playVib();
-    /// Lays out a side's captured cards (2 player, 1 opponent), then waits 0.2 s.
-    Routine gainCardDraw(int who);
-
-    // --- counting (src/scoring/) ---
-    /// Counts the captured cards of the side whose turn it is into its score.
-    Routine calcScore();
-    /// Turns the scoring side's score (by `turn`) into settlement points with every
-    /// multiplier.
-    void calcMoney();
-    /// The money at stake and the Go to be called, for the player's Go/Stop popup.
-    void DrawStopScore();
-    /// Recounts one side's pi (2 player, anything else the opponent).
-    void CountPi(int turn);
+    /// The three shaken cards shown for a second.
+    Routine DrawHundle(std::array<std::string, 3> pname);
+    /// Lays out a side's captured cards, then waits 0.2 s.
+    Routine gainCardDraw(Side side);
+    /// The flight of a taken card to side `who`.
+    Routine DrawGetPi(std::string fileName, Side who);
+    void CompleteDrawGetPi() { bCompleteDrawGetPi = true; }
     /// Writes both sides' counts into the table counters.
     void DrawCountPi();
-
-    /// A popup button's answer: 1 go (or yes), 2 stop (or no).
-    void answerQuestion(int answer);
+    /// The money at stake and the Go to be called, for the player's Go/Stop popup.
+    void DrawStopScore();
 
     // --- the undo snapshot ---
     void takeUndoSnapshot();
@@ -193,20 +119,18 @@ class GameManager : public engine::Behaviour {
     static void resetRunState();
 
     // ===================================================================================
-    // Statics: they live for the whole run, through the scene reload between hands.
+    // The hand's state. It lives for the whole run: its carry-over values and tallies go
+    // through the scene reload between hands; the rest is cleared for each hand.
+    static inline HandState hand{};
+    static inline int& turn = hand.turn;
+    static inline int& win = hand.win;
+    static inline ScoreBoard& playerScoreBoard = hand.playerScoreBoard;
+    static inline ScoreBoard& npcScoreBoard = hand.npcScoreBoard;
+    static inline int& nagari = hand.nagari;
+    static inline int& whoFirst = hand.whoFirst;
+    static inline int& pushCount = hand.pushCount;
+
     static inline bool bInGameCallExit = false;
-    /// What the match waits for: 0 nobody, 1 the opponent, 2 the player, 3 a floor-card
-    /// choice, 4 Go or Stop, 5 a four-of-a-month answer, 6 the September animal.
-    static inline int turn = 0;
-    /// 0 none yet, 1 the opponent wins, 2 the player wins, 3 drawn after the opponent's
-    /// move, 4 drawn after the player's.
-    static inline int win = 0;
-    static inline ScoreBoard playerScoreBoard{};
-    static inline ScoreBoard npcScoreBoard{};
-    static inline int nagari = 1;
-    /// Who leads: 1 the opponent, 2 the player; 0 before the first hand of a run.
-    static inline int whoFirst = 0;
-    static inline int pushCount = 1;
     static inline bool completeFloor = false;
     static const std::array<engine::Vec3, 10> npcCoverPosition;
     static constexpr std::array<engine::Vec3, 4> chongtongDeck{{{-1.2f, 4.93f, -2.15f},
@@ -215,54 +139,26 @@ class GameManager : public engine::Behaviour {
                                                                 {2.15f, 4.93f, -2.15f}}};
     static constexpr std::array<engine::Vec3, 3> hundleDeck{
         {{-0.65f, 5.44f, -2.15f}, {0.5f, 5.73f, -2.4f}, {1.63f, 5.44f, -2.15f}}};
+    static constexpr std::array<engine::Vec3, 2> posChongTong{
+        {{-1.71f, 2.68f, -1.1f}, {-1.71f, 6.97f, -1.1f}}};
 
-    // ===================================================================================
-    // The hand's state.
-    std::vector<Card>* floorCard = &ownFloorCard;
-    std::vector<Card>* playerCard = &ownPlayerCard;
-    std::vector<Card>* npcCard = &ownNpcCard;
-    std::vector<Card>* pileCard = &ownPileCard;
-    std::vector<Card> playerGainCard;
-    std::vector<Card> npcGainCard;
-    std::vector<Card> getCard;
+    /// The hand as it was when the player last touched a card.
+    HandState undoSnapshot;
 
+    // The controller's own flags: who may touch, and where the turn loop is.
     int turn_ing = 0;
     bool touchOn = false;
     bool playerTurnComplete = false;
     bool npcTurnComplete = false;
     bool timeRollComplete = false;
     bool itemCheat = true;
-    int chooseNum = -1;
-    int isGo = -1;
     bool returnPressed = false;
-    std::string hitname;
-    std::string aiPae;
-    Card hitCard;
-    Card ioCard;
-    PlayCode iplayerBomb = PlayCode::Plain;
-    PlayCode inpcBomb = PlayCode::Plain;
-    int chongtongwin = 0;
-
-    int playerScore = 0;
-    int npcScore = 0;
-    std::string strMoneyLevel;
-
-    std::array<int, 10> playerBbuckNum{};
-    std::array<int, 10> npcBbuckNum{};
-    std::map<std::string, Card> dicServiceBackup;
-    std::array<int, 12> bombCheckNumber{};
     bool bCompleteDrawGetPi = false;
-    static constexpr std::array<engine::Vec3, 2> posChongTong{
-        {{-1.71f, 2.68f, -1.1f}, {-1.71f, 6.97f, -1.1f}}};
-
-    // The undo snapshot.
-    std::vector<Card> timeFloorCard, timePlayerCard, timeNpcCard, timePileCard;
-    std::vector<Card> timePlayerGainCard, timeNpcGainCard;
-    FloorGrid::Grid timeFloorArr{};
-    ScoreBoard timePlayScoreBoard{}, timeNpcScoreBoard{};
-    int timePlayerScore = 0, timeNpcScore = 0;
-    std::array<int, 10> timePlayerBbuckNum{}, timeNPCBbuckNum{};
-    std::map<std::string, Card> timeDicServiceBackup;
+    /// The object name of the card the player touched.
+    std::string hitname;
+    /// The object name of the card the opponent chose ("0-0": no preference).
+    std::string aiPae;
+    std::string strMoneyLevel;
 
     // Scene objects, found when the controller is created (none when missing).
     CardInit* cardInit = nullptr;
@@ -304,24 +200,18 @@ class GameManager : public engine::Behaviour {
     void handleChoiceTap();
     void handleCardTouch();
     void handleBackKey();
-    void announceFourOfAMonth(int finder, int month);
-    // The two sides' lists and tallies by `who` (1 the opponent, 2 the player).
-    std::vector<Card>& handOf(int who) { return who == 2 ? *playerCard : *npcCard; }
-    std::vector<Card>& gainOf(int who) { return who == 2 ? playerGainCard : npcGainCard; }
-    static ScoreBoard& boardOf(int who) { return who == 2 ? playerScoreBoard : npcScoreBoard; }
-    std::array<int, 10>& bbuckNumOf(int who) { return who == 2 ? playerBbuckNum : npcBbuckNum; }
-    Routine playHandCard(int who);
-    Routine playBonusCard(int who, std::size_t position);
-    Routine eatStackWithPlayedCard(int who, int month);
-    Routine eatStack(int who, int month);
-    Routine handOutFlippedBonusCards(int who, const std::vector<Card>& bonusCards);
-    Routine makeBbuck(int who, const std::vector<Card>& bonusCards);
-    Routine bomb(int who);
-    Card makeBombCard(int who, int index);
+    void announceFourOfAMonth(FourOfAMonthList finder, int month);
+    /// Plays a side's turn from its chosen card, then hands the table on.
+    Routine playTurn(Side side, std::size_t position);
+    void endTurnFlags(Side side);
+    Routine showBonusFlip(const RuleEvent& e);
+    Routine showBombCardAdded(const RuleEvent& e);
+    Routine showPlaysAgain(Side side);
+    /// The player's Go/Stop popup at `score` points, until it is answered.
+    Routine askGoStop(int score);
+    void placeStackedBonus(const RuleEvent& e);
     void hidePileBack();
-    Card drawFromPile();
-    void recordCardEvent(const char* kind, int who, const Card& card);
-
-    // Before the deal the lists are the controller's own; then CardInit's.
-    std::vector<Card> ownFloorCard, ownPlayerCard, ownNpcCard, ownPileCard;
+    void recordCardEvent(const char* kind, Side side, const Card& card);
+    /// Names bomb cards after the clock, as their objects are named.
+    rules::RuleContext ruleContext_;
 };

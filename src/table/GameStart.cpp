@@ -2,15 +2,15 @@
 // save record, the money and the stake shown, then the deal up to the first turn.
 #include <string>
 
-#include "presentation/CardInit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
 #include "persistence/FileManager.h"
+#include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
+#include "table/GameManager.h"
 #include "util/Util.h"
 
 namespace {
@@ -50,12 +50,10 @@ void GameManager::start() {
 
     dressTable();
 
-    dicServiceBackup.clear();
-    timeDicServiceBackup.clear();
-    playerBbuckNum.fill(0);
-    npcBbuckNum.fill(0);
-    timePlayerBbuckNum.fill(0);
-    timeNPCBbuckNum.fill(0);
+    hand.dicServiceBackup.clear();
+    hand.playerBbuckNum.fill(0);
+    hand.npcBbuckNum.fill(0);
+    undoSnapshot = HandState{};
     hitname.clear();
     aiPae.clear();
 
@@ -140,13 +138,13 @@ void GameManager::showMoneyTexts() {
 engine::Routine GameManager::init() {
     if (popUpManager != nullptr)
         popUpManager->destroyAll();
-    chongtongwin = 0;
+    hand.chongtongwin = 0;
     win = 0;
-    isGo = -1;
+    hand.isGo = -1;
     turn_ing = 0;
-    chooseNum = -1;
-    npcScore = 0;
-    playerScore = 0;
+    hand.chooseNum = -1;
+    hand.npcScore = 0;
+    hand.playerScore = 0;
     turn = 0;
     if (cardInit == nullptr)
         co_return;  // a scene without its deck cannot deal
@@ -160,21 +158,17 @@ engine::Routine GameManager::init() {
                 world().destroyImmediate(*old);
         }
     }
-    ownFloorCard.clear();
-    ownPlayerCard.clear();
-    ownNpcCard.clear();
-    ownPileCard.clear();
-    playerGainCard.clear();
-    npcGainCard.clear();
+    hand.floorCard.clear();
+    hand.playerCard.clear();
+    hand.npcCard.clear();
+    hand.pileCard.clear();
+    hand.playerGainCard.clear();
+    hand.npcGainCard.clear();
 
-    // Shuffle and deal; from now on the lists are the deck's own.
+    // Shuffle and deal into the hand's lists; the floor cards enter the grid.
     cardInit->stageInit();
-    floorCard = &cardInit->floorCard;
-    npcCard = &cardInit->npcCard;
-    playerCard = &cardInit->playerCard;
-    pileCard = &cardInit->pileCard;
-    for (const Card& c : *floorCard)
-        cardInit->addfloorCard(c);
+    for (const Card& c : hand.floorCard)
+        hand.floor.addfloorCard(c);
     co_await engine::seconds(0.3);
 
     // The deal animations, one after the other.
@@ -196,58 +190,44 @@ engine::Routine GameManager::init() {
     reDrawUserCard();
     show(cover, false);
     show(showWait);
-    if (whoFirst == 0)
-        whoFirst = 2;  // the first hand of a run is the player's lead
+    rules::chooseLeader(hand);
     co_await engine::seconds(0.7);
 
     // Bonus cards on the opening floor go to the leader.
-    RemoveService();
+    RuleSteps opening = rules::takeOpeningBonuses(hand);
+    co_await runSteps(opening);
     co_await engine::seconds(0.2);
     if (whoFirst == 1 || whoFirst == 2)
-        co_await gainCardDraw(whoFirst);
+        co_await gainCardDraw(sideOf(whoFirst));
     co_await engine::seconds(0.3);
     cardInit->reDrawFloor();
-    CountPi(whoFirst);
+    rules::countPi(hand, sideOf(whoFirst));
+    DrawCountPi();
     if (whoFirst == 1)
         co_await engine::seconds(0.3);
 
     // Four of a month at the deal: only the first finding is announced.
-    const int inPlayerHand = check4Card(1);
-    const int inNpcHand = check4Card(2);
-    const int onFloor = check4Card(3);
-    if (inPlayerHand == 0 && inNpcHand == 0 && onFloor == 0) {
-        turn = whoFirst;
+    const std::optional<rules::FourOfAMonthFind> found = rules::checkFourOfAMonth(hand);
+    if (!found)
         co_return;
-    }
     engine::GameObject* notice = world().find("noticeChongtong");
-    auto placeNotice = [&](engine::Vec3 at) {
-        if (notice == nullptr)
-            return;
-        notice->setPosition(at);
+    if (notice != nullptr) {
+        const bool nearNpc = found->finder == FourOfAMonthList::NpcHand ||
+                             (found->finder == FourOfAMonthList::Floor && whoFirst == 1);
+        notice->setPosition(nearNpc ? posChongTong[1] : posChongTong[0]);
         show(notice);
-    };
-    if (inPlayerHand > 0) {
-        placeNotice(posChongTong[0]);
-        announceFourOfAMonth(1, inPlayerHand);
-    } else if (inNpcHand > 0) {
-        placeNotice(posChongTong[1]);
-        announceFourOfAMonth(2, inNpcHand);
-    } else {
-        placeNotice(whoFirst == 1 ? posChongTong[1] : posChongTong[0]);
-        announceFourOfAMonth(3, onFloor);
     }
+    announceFourOfAMonth(found->finder, found->month);
     co_await chooseChongTong();
 }
 
-void GameManager::announceFourOfAMonth(int finder, int month) {
+void GameManager::announceFourOfAMonth(FourOfAMonthList finder, int month) {
     SoundSwitch::play(Sound::FourOfAMonth);
-    turn = 5;
-    chongtongwin = finder;
     engine::GameObject* popup =
         popUpManager != nullptr ? popUpManager->draw(Popup::FourOfAMonth) : nullptr;
 
     // The player's own four may be claimed or played on; the others are only confirmed.
-    const bool playersOwn = finder == 1;
+    const bool playersOwn = finder == FourOfAMonthList::PlayerHand;
     auto button = [&](const char* name) -> engine::GameObject* {
         if (popup != nullptr) {
             if (engine::GameObject* b = popup->findChild(name))

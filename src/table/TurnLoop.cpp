@@ -1,14 +1,21 @@
-// The two turn routines, with their game-speed waits, and the layouts of the hands.
+// The two turn routines, with their game-speed waits, the hand markers and the layouts
+// of the hands.
 #include <string>
 
-#include "presentation/CardInit.h"
-#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
+#include "presentation/CardInit.h"
+#include "presentation/CardObject.h"
 #include "presentation/SoundSwitch.h"
+#include "table/GameManager.h"
 
-namespace {}  // namespace
+namespace {
+
+bool chosen(const std::string& name) {
+    return name.find('-') != std::string::npos || name.find("bomb") != std::string::npos;
+}
+
+}  // namespace
 
 engine::Seconds GameManager::gameSpeedWaitA() const {
     switch (preference("Gamespeed")) {
@@ -34,76 +41,91 @@ engine::Seconds GameManager::gameSpeedWaitB() const {
     }
 }
 
+// --- the turns -------------------------------------------------------------------------
+
 engine::Routine GameManager::turnUser() {
     co_await checkSafe();
     SoundSwitch::play(Sound::PlayerTurn);
     co_await engine::seconds(0.7);
 
-    // The player's card.
-    co_await playerHit();
-    if (iplayerBomb == PlayCode::Bomb)
-        co_await playerBomb();
-    if (cheat != nullptr)
-        cheat->setRendererEnabledRecursive(false);
-    reDrawUserCard();
+    // The player's card, once touched.
+    co_await checkUserPae();
+    // The markers helped choose the card; once it is played they would mark a hand that
+    // is about to close up (and the empty slot while two floor cards are offered).
     hideHandMarkers();
-    if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
-        co_await engine::seconds(a);
-
-    co_await flipAndCapture(2);
-    if (win != 0)
-        co_return;  // a third bbuck ended the hand
-    co_await calcScore();
-    co_await endOfPlayerTurn();
+    co_await playTurn(Side::Player, rules::handPositionOf(hand.playerCard, hitname));
 }
 
 engine::Routine GameManager::turnPC() {
-    co_await pcHit();
-    if (inpcBomb == PlayCode::Bomb)
-        co_await npcBomb();
-    reDrawNpcCard();
-    if (const engine::Seconds a = gameSpeedWaitA(); a > 0)
-        co_await engine::seconds(a);
-
-    co_await flipAndCapture(1);
-    if (win != 0)
-        co_return;
-    co_await calcScore();
-    co_await endOfNpcTurn();
+    co_await npcAI();
+    co_await checkNpcPae();
+    const std::size_t position =
+        aiPae == "0-0" ? rules::npcChoice(hand) : rules::handPositionOf(hand.npcCard, aiPae);
+    co_await playTurn(Side::Npc, position);
 }
 
-engine::Routine GameManager::flipAndCapture(int who) {
-    // The pile's card: with a played card, or alone after a bomb card.
-    const PlayCode playCode = who == 2 ? iplayerBomb : inpcBomb;
-    if (playCode != PlayCode::BombCard) {
-        co_await ioHit(0);
+engine::Routine GameManager::playTurn(Side side, std::size_t position) {
+    RuleSteps steps = rules::playTurn(hand, side, position, ruleContext_);
+    co_await runSteps(steps);
+    if (win != 0)
+        co_return;  // the hand has ended
+    endTurnFlags(side);
+}
+
+void GameManager::endTurnFlags(Side side) {
+    // The rules have handed the turn on; the table follows.
+    turn_ing = 0;
+    if (side == Side::Player) {
+        playerTurnComplete = true;
+        touchOn = true;
     } else {
-        co_await ioHit(1);
-    }
-    if (win != 0)
-        co_return;
-
-    // The captures go to the side.
-    const int n = removeCard();
-    if (const engine::Seconds b = gameSpeedWaitB(); b > 0)
-        co_await engine::seconds(b);
-    if (n > 0)
-        SoundSwitch::play(Sound::CardGain);
-    const int k = cardInit->reDrawFloor();
-    co_await gainCardDraw(who);
-
-    // A swept floor takes a pi, but not with the side's last card.
-    if (!handOf(who).empty() && k == 0) {
-        SoundSwitch::play(Sound::Sweep);
-        co_await DrawShow(DrawType::SSUL, 0);
-        co_await getPi(who);
-        co_await gainCardDraw(who);
-        CountPi(who);
+        npcTurnComplete = true;
+        timeRollComplete = false;
+        itemCheat = true;
     }
 }
+
+engine::Routine GameManager::npcAI() {
+    const std::size_t position = rules::npcChoice(hand);
+    const bool preferred = position < hand.npcCard.size() && rules::npcHasPreference(hand);
+    aiPae = preferred ? hand.npcCard[position].fileName + "(Clone)" : std::string("0-0");
+    co_await engine::nextFrame();
+}
+
+// --- waiting for the choice ------------------------------------------------------------
+
+engine::Routine GameManager::checkUserPae() {
+    while (!chosen(hitname))
+        co_await engine::nextFrame();
+}
+
+engine::Routine GameManager::checkNpcPae() {
+    while (!chosen(aiPae))
+        co_await engine::nextFrame();
+}
+
+// --- the hand markers ------------------------------------------------------------------
+
+void GameManager::hideHandMarkers() {
+    for (auto* markers : {&safeFlag, &enableFlag, &bombFlag}) {
+        for (engine::GameObject* m : *markers) {
+            if (m != nullptr)
+                m->setRendererEnabled(false);
+        }
+    }
+}
+
+engine::Routine GameManager::checkSafe() {
+    hideHandMarkers();
+    rules::markHand(hand);
+    reDrawUserCard();
+    co_await engine::nextFrame();
+}
+
+// --- the layouts -----------------------------------------------------------------------
 
 void GameManager::reDrawUserCard() {
-    const std::vector<Card>& hand = *playerCard;
+    const std::vector<Card>& cards = hand.playerCard;
     for (std::size_t i = 0; i < playerDeck.size(); ++i) {
         if (safeFlag[i] != nullptr)
             safeFlag[i]->setRendererEnabled(false);
@@ -111,9 +133,9 @@ void GameManager::reDrawUserCard() {
             enableFlag[i]->setRendererEnabled(false);
         if (bombFlag[i] != nullptr)
             bombFlag[i]->setRendererEnabled(false);
-        if (i >= hand.size())
+        if (i >= cards.size())
             continue;  // a slot without a card shows no marker
-        const Card& card = hand[i];
+        const Card& card = cards[i];
         engine::GameObject* marker = card.bomb     ? bombFlag[i]
                                      : card.safe   ? safeFlag[i]
                                      : card.enable ? enableFlag[i]
@@ -132,9 +154,9 @@ void GameManager::reDrawUserCard() {
 }
 
 void GameManager::reDrawNpcCard() {
-    const std::vector<Card>& hand = *npcCard;
-    for (std::size_t i = 0; i < hand.size() && i < npcDeck.size(); ++i) {
-        engine::GameObject* o = cardObject(world(), hand[i]);
+    const std::vector<Card>& cards = hand.npcCard;
+    for (std::size_t i = 0; i < cards.size() && i < npcDeck.size(); ++i) {
+        engine::GameObject* o = cardObject(world(), cards[i]);
         if (o == nullptr)
             continue;
         o->setRendererEnabled(true);

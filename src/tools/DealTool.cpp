@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "presentation/CardInit.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
+#include "presentation/CardInit.h"
 
 namespace tools {
 namespace {
@@ -69,15 +69,15 @@ int runDealTool(const std::vector<std::string>& args) {
     hw.world().createObject("beat").setRendererEnabled(false);
     CardInit& cards = hw.world().createObject("GameObject").addComponent<CardInit>();
     cards.stageInit();
-    for (const Card& c : cards.floorCard)
+    for (const Card& c : cards.getFloorCard())
         cards.addfloorCard(c);
 
     nlohmann::ordered_json out;
     out["seed"] = seed;
-    out["player"] = names(cards.playerCard);
-    out["npc"] = names(cards.npcCard);
-    out["floor"] = names(cards.floorCard);
-    out["pile"] = names(cards.pileCard);
+    out["player"] = names(cards.getPlayerCard());
+    out["npc"] = names(cards.getNpcCard());
+    out["floor"] = names(cards.getFloorCard());
+    out["pile"] = names(cards.getPileCard());
     out["grid"] = gridRows(cards.floorGrid());
     std::puts(out.dump().c_str());
     return 0;

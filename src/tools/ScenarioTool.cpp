@@ -17,17 +17,17 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
 #include "persistence/DataEntry.h"
 #include "persistence/FileManager.h"
+#include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
+#include "table/GameManager.h"
 #include "tools/RecordJson.h"
 #include "tools/ToolInput.h"
 
@@ -386,7 +386,8 @@ Json litIndex(std::span<engine::GameObject* const> row) {
 
 Json markersJson(const GameManager& gm) {
     Json markers = Json::array();
-    for (std::size_t i = 0; i < gm.playerCard->size() && i < gm.bombFlag.size(); ++i) {
+    for (std::size_t i = 0; i < GameManager::hand.playerCard.size() && i < gm.bombFlag.size();
+         ++i) {
         if (shown(gm.bombFlag[i]))
             markers.push_back("bomb");
         else if (shown(gm.safeFlag[i]))
@@ -571,7 +572,7 @@ ScenarioRun::Wait ScenarioRun::reachNextWait() {
 
 void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
     const std::string where = "player entry " + std::to_string(index + 1);
-    const std::vector<Card>& hand = *gm().playerCard;
+    const std::vector<Card>& hand = GameManager::hand.playerCard;
     std::string object;
     switch (action.kind) {
         case PlayerAction::Kind::Card: {
@@ -689,25 +690,26 @@ Json ScenarioRun::describeTable(const char* waitingFor) {
     out["turn"] = GameManager::turn;
 
     Json player;
-    player["hand"] = cardsJson(*g.playerCard);
-    player["gain"] = cardsJson(g.playerGainCard);
-    player["score"] = g.playerScore;
+    player["hand"] = cardsJson(GameManager::hand.playerCard);
+    player["gain"] = cardsJson(GameManager::hand.playerGainCard);
+    player["score"] = GameManager::hand.playerScore;
     player["markers"] = markersJson(g);
     player["board"] = boardJson(GameManager::playerScoreBoard);
     out["player"] = std::move(player);
     Json npc;
-    npc["hand"] = cardsJson(*g.npcCard);
-    npc["gain"] = cardsJson(g.npcGainCard);
-    npc["score"] = g.npcScore;
+    npc["hand"] = cardsJson(GameManager::hand.npcCard);
+    npc["gain"] = cardsJson(GameManager::hand.npcGainCard);
+    npc["score"] = GameManager::hand.npcScore;
     npc["board"] = boardJson(GameManager::npcScoreBoard);
     out["npc"] = std::move(npc);
 
-    out["floor"] = cardsJson(*g.floorCard);
-    out["grid"] = g.cardInit != nullptr ? gridJson(g.cardInit->floorGrid()) : Json::array();
-    out["pile"] = cardsJson(*g.pileCard);
-    out["bbuck"] = Json{{"player", g.playerBbuckNum}, {"npc", g.npcBbuckNum}};
+    out["floor"] = cardsJson(GameManager::hand.floorCard);
+    out["grid"] = g.cardInit != nullptr ? gridJson(GameManager::hand.floor) : Json::array();
+    out["pile"] = cardsJson(GameManager::hand.pileCard);
+    out["bbuck"] =
+        Json{{"player", GameManager::hand.playerBbuckNum}, {"npc", GameManager::hand.npcBbuckNum}};
     Json stacked = Json::object();
-    for (const auto& [key, card] : g.dicServiceBackup)
+    for (const auto& [key, card] : GameManager::hand.dicServiceBackup)
         stacked[key] = card.fileName;
     out["stackedBonus"] = std::move(stacked);
 
@@ -733,8 +735,8 @@ Json ScenarioRun::describeTable(const char* waitingFor) {
     flags["npcTurnComplete"] = g.npcTurnComplete;
     flags["timeRollComplete"] = g.timeRollComplete;
     flags["itemCheat"] = g.itemCheat;
-    flags["chongtongwin"] = g.chongtongwin;
-    flags["isGo"] = g.isGo;
+    flags["chongtongwin"] = GameManager::hand.chongtongwin;
+    flags["isGo"] = GameManager::hand.isGo;
     out["flags"] = std::move(flags);
     out["volume"] = static_cast<double>(hw_.platform().audio.volume());
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "match/TableFixture.h"
+#include "presentation/CardObject.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(GameTableTest, TheOpponentsBombCardsNeverShowOverThePlayersHand) {
     // The player's hand area: every card it holds, as the deal laid them.
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 1; }, 5));
     std::vector<engine::Rect> handArea;
-    for (const Card& c : *gm().playerCard) {
+    for (const Card& c : gm().hand.playerCard) {
         const engine::GameObject* o = cardObject(gm().world(), c);
         ASSERT_NE(o, nullptr) << c.fileName;
         handArea.push_back(*o->worldRect());
@@ -63,7 +63,7 @@ TEST_F(GameTableTest, TheOpponentsBombCardsNeverShowOverThePlayersHand) {
     EXPECT_EQ(stray, "") << "a bomb card showed over the player's hand";
 
     // The two bomb cards lie in the opponent's hand slots, as its other cards do.
-    const std::vector<Card>& hand = *gm().npcCard;
+    const std::vector<Card>& hand = gm().hand.npcCard;
     ASSERT_EQ(hand.size(), 9u);
     EXPECT_EQ(std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }),
               2);
@@ -95,7 +95,7 @@ TEST_F(GameTableTest, ThePlayersBombCardsComeStraightIntoItsHandSlots) {
     std::string fault;
     ASSERT_TRUE(hw->runUntil(
         [&] {
-            const std::vector<Card>& hand = *gm().playerCard;
+            const std::vector<Card>& hand = gm().hand.playerCard;
             for (std::size_t i = 0; i < hand.size() && fault.empty(); ++i) {
                 if (hand[i].values != -5)
                     continue;
@@ -132,7 +132,7 @@ TEST_F(GameTableTest, BombAndBonusCardsCarryNoHandMarkers) {
 
     // Four bomb cards from two earlier bombs take the places of 2-1 to 5-1.
     std::vector<Card> hand;
-    for (const Card& c : *gm().playerCard) {
+    for (const Card& c : gm().hand.playerCard) {
         if (c.number == 1 || c.number >= 9)
             hand.push_back(c);
     }
@@ -143,7 +143,7 @@ TEST_F(GameTableTest, BombAndBonusCardsCarryNoHandMarkers) {
         o->setTag("Bomb_Player");
         hand.emplace_back(Card::BombMonth, "120000_000_" + std::to_string(i) + "_bomb", -5);
     }
-    *gm().playerCard = hand;
+    gm().hand.playerCard = hand;
     auto markers = gm().startRoutine(gm().checkSafe());
     ASSERT_TRUE(hw->runUntil([&] { return markers.finished(); }, 1));
 
@@ -159,9 +159,9 @@ TEST_F(GameTableTest, BombAndBonusCardsCarryNoHandMarkers) {
     };
     const std::vector<std::string> expected{"", "safe ", "safe ", "enable ", "",
                                             "", "",      "",      "",        ""};
-    ASSERT_EQ(gm().playerCard->size(), expected.size());
+    ASSERT_EQ(gm().hand.playerCard.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Card& c = (*gm().playerCard)[i];
+        const Card& c = (gm().hand.playerCard)[i];
         EXPECT_EQ(shown(i), expected[i]) << "slot " << i << ": " << c.fileName;
         if (c.number == Card::BombMonth || c.number == Card::BonusMonth) {
             EXPECT_FALSE(c.safe || c.enable || c.bomb) << c.fileName;

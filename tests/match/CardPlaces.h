@@ -21,17 +21,17 @@ inline std::string cardsOutOfPlace(const GameManager& gm) {
                 placesOf[c.fileName].push_back(place);
         }
     };
-    note(*gm.playerCard, "the player's hand");
-    note(*gm.npcCard, "the opponent's hand");
-    note(*gm.floorCard, "the floor");
-    note(*gm.pileCard, "the pile");
-    note(gm.playerGainCard, "the player's captured cards");
-    note(gm.npcGainCard, "the opponent's captured cards");
+    note(gm.hand.playerCard, "the player's hand");
+    note(gm.hand.npcCard, "the opponent's hand");
+    note(gm.hand.floorCard, "the floor");
+    note(gm.hand.pileCard, "the pile");
+    note(gm.hand.playerGainCard, "the player's captured cards");
+    note(gm.hand.npcGainCard, "the opponent's captured cards");
     // A bonus card on a bbuck stack stays in the table after the stack is eaten; it lies
     // there only while the stack's month is on the floor.
-    for (const auto& [key, card] : gm.dicServiceBackup) {
+    for (const auto& [key, card] : gm.hand.dicServiceBackup) {
         const std::string month = key.substr(0, key.find('-'));
-        for (const Card& f : *gm.floorCard) {
+        for (const Card& f : gm.hand.floorCard) {
             if (std::to_string(f.number) == month) {
                 placesOf[card.fileName].push_back("a bbuck stack");
                 break;

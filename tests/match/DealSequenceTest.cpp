@@ -2,8 +2,8 @@
 // bonus cards and the four-of-a-month announcement.
 #include <algorithm>
 
-#include "presentation/CardObject.h"
 #include "match/TableFixture.h"
+#include "presentation/CardObject.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(GameTableTest, TheDealRunsInOrderWithItsWaitsAndHandsTheFirstTurnToTheLea
 
     // The table as a player sees it.
     for (std::size_t i = 0; i < 10; ++i) {
-        const auto* o = cardObject(gm().world(), (*gm().playerCard)[i]);
+        const auto* o = cardObject(gm().world(), (gm().hand.playerCard)[i]);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->position(), playerDeck[i]);
         EXPECT_TRUE(o->colliderEnabled()) << "hand cards can be touched";
@@ -57,10 +57,10 @@ TEST_F(GameTableTest, AnOpeningBonusCardGoesToTheLeaderAndAReplacementBonusCardT
     stack(PlainPlayer, PlainNpc, floor, {"4-4", "13-2"});
     boot();
     ASSERT_TRUE(dealt());
-    EXPECT_EQ(names(gm().playerGainCard), (std::vector<std::string>{"13-1", "13-2"}));
-    EXPECT_EQ(gm().floorCard->size(), 8u);
-    EXPECT_EQ(gm().pileCard->size(), 20u);
-    EXPECT_EQ(gm().floorCard->back().fileName, "4-4");
+    EXPECT_EQ(names(gm().hand.playerGainCard), (std::vector<std::string>{"13-1", "13-2"}));
+    EXPECT_EQ(gm().hand.floorCard.size(), 8u);
+    EXPECT_EQ(gm().hand.pileCard.size(), 20u);
+    EXPECT_EQ(gm().hand.floorCard.back().fileName, "4-4");
     // The 4 stacks in the row of the 4 already on the floor.
     bool stacked = false;
     for (int r = 0; r < FloorGrid::Rows; ++r) {
@@ -87,7 +87,7 @@ TEST_P(FourOfAMonthTest, OnlyTheFirstFindingIsAnnouncedWithItsButtons) {
     boot();
     ASSERT_TRUE(dealt());
     EXPECT_EQ(GameManager::turn, 5) << c.what;
-    EXPECT_EQ(gm().chongtongwin, c.finder);
+    EXPECT_EQ(gm().hand.chongtongwin, c.finder);
     const auto popups = events("popup");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].value, 2);

@@ -2,6 +2,7 @@
 // card, the opponent's rule, and the September animal's question.
 #include <algorithm>
 
+#include "match/RulePlaySteps.h"
 #include "match/TableFixture.h"
 
 namespace {
@@ -14,12 +15,11 @@ std::vector<Card> cardsNamed(const std::vector<std::string>& names) {
 }
 
 engine::Routine scoreAndEndTurn(GameManager& gm, int side) {
-    co_await gm.calcScore();
-    if (side == 2) {
-        co_await gm.endOfPlayerTurn();
-    } else {
-        co_await gm.endOfNpcTurn();
-    }
+    RuleSteps count = rules::calcScore(GameManager::hand);
+    co_await gm.runSteps(count);
+    RuleSteps end = side == 2 ? rules::endOfPlayerTurn(GameManager::hand)
+                              : rules::endOfNpcTurn(GameManager::hand);
+    co_await gm.runSteps(end);
 }
 
 // Captured cards worth a given score for the player: pi beyond nine.
@@ -40,7 +40,7 @@ class GoStopTest : public GameTableTest {
     }
     /// Ends a side's turn with these captured cards; returns once it waits or is over.
     void endTurn(int side, const std::vector<std::string>& gain) {
-        (side == 2 ? gm().playerGainCard : gm().npcGainCard) = cardsNamed(gain);
+        (side == 2 ? gm().hand.playerGainCard : gm().hand.npcGainCard) = cardsNamed(gain);
         GameManager::turn = side;
         gm().turn_ing = 0;
         handle = gm().startRoutine(scoreAndEndTurn(gm(), side));
@@ -122,7 +122,7 @@ TEST_F(GoStopTest, StopEndsTheHandWonByThePlayer) {
 }
 
 TEST_F(GoStopTest, TheLastCardStopsByItself) {
-    gm().playerCard->clear();
+    gm().hand.playerCard.clear();
     endTurn(2, piWorth(7));
     hw->runFor(2);
     EXPECT_EQ(popupsOf(1), 0);
@@ -132,8 +132,8 @@ TEST_F(GoStopTest, TheLastCardStopsByItself) {
 }
 
 TEST_F(GoStopTest, BothHandsEmptyWithoutANewScoreIsADrawnHand) {
-    gm().playerCard->clear();
-    gm().npcCard->clear();
+    gm().hand.playerCard.clear();
+    gm().hand.npcCard.clear();
     endTurn(1, piWorth(3));
     hw->runFor(1);
     EXPECT_EQ(GameManager::win, 3) << "drawn after the opponent's move";
@@ -167,12 +167,12 @@ TEST_F(GoStopTest, TheSeptemberAnimalIsAskedOnceAndCanBecomeADoublePi) {
     ASSERT_EQ(GameManager::turn, 6);
     ASSERT_TRUE(hw->press("Btn_GoPi"));
     ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
-    EXPECT_EQ(gm().playerGainCard[0].values, 2);
+    EXPECT_EQ(gm().hand.playerGainCard[0].values, 2);
     EXPECT_EQ(GameManager::playerScoreBoard.gupi, ScoreBoard::GupiDecided);
-    EXPECT_EQ(gm().playerScore, 5) << "godori still, and two pi";
+    EXPECT_EQ(gm().hand.playerScore, 5) << "godori still, and two pi";
 
-    std::vector<Card> again = gm().playerGainCard;
-    gm().playerGainCard = again;
+    std::vector<Card> again = gm().hand.playerGainCard;
+    gm().hand.playerGainCard = again;
     GameManager::turn = 2;
     handle = gm().startRoutine(scoreAndEndTurn(gm(), 2));
     hw->runUntil([this] { return handle.finished() || GameManager::turn >= 3; }, 10);

@@ -20,10 +20,10 @@ TEST_F(GameTableTest, TheWaitingTableNeedsNoFrameUntilItIsTouched) {
 
     // The touch sets off the play, the flip and whatever follows, until the table waits
     // for the player again: to choose between two floor cards, or for the next touch.
-    const std::size_t inHand = gm().playerCard->size();
-    ASSERT_TRUE(hw->press(gm().playerCard->front().fileName + "(Clone)"));
+    const std::size_t inHand = gm().hand.playerCard.size();
+    ASSERT_TRUE(hw->press(gm().hand.playerCard.front().fileName + "(Clone)"));
     EXPECT_FALSE(hw->runAsWindow([] { return false; }, 60));
-    EXPECT_EQ(gm().playerCard->size(), inHand - 1);
+    EXPECT_EQ(gm().hand.playerCard.size(), inHand - 1);
     EXPECT_TRUE(GameManager::turn == 3 || waitingForTouch(gm()))
         << "asleep at " << hw->world().time() << " s with turn " << GameManager::turn;
 }

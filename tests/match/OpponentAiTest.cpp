@@ -27,9 +27,9 @@ TEST_P(OpponentAiTest, ChoosesByItsPriorities) {
     boot();
     ASSERT_TRUE(dealt());
     GameManager::turn = 0;  // nobody moves while the lists are set by hand
-    *gm().npcCard = cardsNamed(c.hand);
-    *gm().floorCard = cardsNamed(c.floor);
-    *gm().pileCard = cardsNamed({c.pileTop});
+    gm().hand.npcCard = cardsNamed(c.hand);
+    gm().hand.floorCard = cardsNamed(c.floor);
+    gm().hand.pileCard = cardsNamed({c.pileTop});
     gm().aiPae.clear();
     gm().startRoutine(gm().npcAI());
     hw->runFrames(2);
@@ -77,7 +77,7 @@ TEST_F(GameTableTest, TheOpponentTakesTheHigherOfTwoFloorCards) {
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[1].value["side"], 1);
     EXPECT_EQ(plays[1].value["card"], "9-2") << "the five pair with the two cards of September";
-    const auto npcGain = names(gm().npcGainCard);
+    const auto npcGain = names(gm().hand.npcGainCard);
     EXPECT_NE(std::find(npcGain.begin(), npcGain.end(), "9-1"), npcGain.end())
         << "of 9-1 (a ten) and 9-3 (a pi) it takes the ten";
 }

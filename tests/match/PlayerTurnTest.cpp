@@ -51,7 +51,7 @@ class PlayerTurnTest : public GameTableTest, public ::testing::WithParamInterfac
         return out;
     }
     std::vector<std::string> sortedGain() {
-        auto out = names(gm().playerGainCard);
+        auto out = names(gm().hand.playerGainCard);
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -65,7 +65,7 @@ TEST_P(PlayerTurnTest, TheTurnSettlesItsEvent) {
     EXPECT_EQ(GameManager::turn, 1) << "the opponent moves next";
     EXPECT_EQ(bannerNames(), c.banners);
     EXPECT_EQ(sortedGain(), c.captured);
-    EXPECT_EQ(static_cast<int>(gm().floorCard->size()), c.floorAfter);
+    EXPECT_EQ(static_cast<int>(gm().hand.floorCard.size()), c.floorAfter);
     EXPECT_EQ(cards().floorGrid().cardCount(), c.floorAfter) << cards().floorCardStatus();
 }
 
@@ -135,12 +135,12 @@ TEST_F(GameTableTest, ABombLaysThreeOnTheFourthAndGivesTwoBombCards) {
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 5));
     ASSERT_TRUE(hw->press("7-2(Clone)"));
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
-    const auto hand = *gm().playerCard;
+    const auto hand = gm().hand.playerCard;
     EXPECT_EQ(hand.size(), 9u) << "three left, two bomb cards came in";
     EXPECT_EQ(std::count_if(hand.begin(), hand.end(), [](const Card& c) { return c.values == -5; }),
               2);
     EXPECT_EQ(GameManager::playerScoreBoard.hundleCount, 1);
-    auto gain = names(gm().playerGainCard);
+    auto gain = names(gm().hand.playerGainCard);
     std::sort(gain.begin(), gain.end());
     EXPECT_EQ(gain, (std::vector<std::string>{"7-1", "7-2", "7-3", "7-4"}));
     EXPECT_EQ(events("banner").front().value, "BOMB");
@@ -149,13 +149,14 @@ TEST_F(GameTableTest, ABombLaysThreeOnTheFourthAndGivesTwoBombCards) {
     // A bomb card played later flips the pile without laying a card.
     ASSERT_TRUE(hw->runUntil(
         [this] { return GameManager::turn == 2 && gm().turn_ing == 2 && gm().touchOn; }, 60));
-    const Card bombCard = *std::find_if(gm().playerCard->begin(), gm().playerCard->end(),
+    const Card bombCard = *std::find_if(gm().hand.playerCard.begin(), gm().hand.playerCard.end(),
                                         [](const Card& c) { return c.values == -5; });
-    const auto floorBefore = gm().floorCard->size();
+    const auto floorBefore = gm().hand.floorCard.size();
     ASSERT_TRUE(hw->press(bombCard.fileName + "(Clone)"));
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
-    EXPECT_EQ(gm().playerCard->size(), 8u);
-    EXPECT_LE(gm().floorCard->size(), floorBefore + 1) << "only the flipped card came to the floor";
+    EXPECT_EQ(gm().hand.playerCard.size(), 8u);
+    EXPECT_LE(gm().hand.floorCard.size(), floorBefore + 1)
+        << "only the flipped card came to the floor";
     EXPECT_EQ(hw->world().find(bombCard.fileName + "(Clone)"), nullptr);
 }
 
@@ -170,7 +171,7 @@ TEST_F(GameTableTest, AShakeShowsTheThreeCardsAndCountsOnce) {
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
     EXPECT_EQ(events("banner").front().value, "HUNDLE");
     EXPECT_EQ(GameManager::playerScoreBoard.hundleCount, 1);
-    EXPECT_EQ(gm().playerCard->size(), 9u);
+    EXPECT_EQ(gm().hand.playerCard.size(), 9u);
     EXPECT_TRUE(hw->world().findWithTag("HDL").empty()) << "the shown cards are gone";
 }
 
@@ -185,10 +186,10 @@ TEST_F(GameTableTest, ABonusCardFromTheHandIsReplacedAndThePlayerPlaysAgain) {
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 10))
         << "a fresh turn for the player";
     EXPECT_EQ(GameManager::turn, 2);
-    EXPECT_EQ(names(gm().playerGainCard), (std::vector<std::string>{"13-1"}));
-    EXPECT_EQ(gm().playerCard->size(), 10u) << "the pile's top card replaced it";
+    EXPECT_EQ(names(gm().hand.playerGainCard), (std::vector<std::string>{"13-1"}));
+    EXPECT_EQ(gm().hand.playerCard.size(), 10u) << "the pile's top card replaced it";
     EXPECT_TRUE(events("flip").empty()) << "no pile card is flipped for a bonus card";
-    EXPECT_EQ(gm().iplayerBomb, PlayCode::Plain);
+    EXPECT_EQ(gm().hand.iplayerBomb, PlayCode::Plain);
 }
 
 TEST_F(GameTableTest, TwoMatchingFloorCardsOfDifferentWorthAskThePlayer) {
@@ -208,7 +209,7 @@ TEST_F(GameTableTest, TwoMatchingFloorCardsOfDifferentWorthAskThePlayer) {
         << "while the choice waits only its two cards take a touch";
     ASSERT_TRUE(hw->press("CHOOSE_1"));
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
-    auto gain = names(gm().playerGainCard);
+    auto gain = names(gm().hand.playerGainCard);
     std::sort(gain.begin(), gain.end());
     EXPECT_EQ(gain, (std::vector<std::string>{"4-1", "4-2"}));
     EXPECT_EQ(hw->world().find("CHOOSE_1"), nullptr);

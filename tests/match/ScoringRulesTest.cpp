@@ -8,6 +8,11 @@
 
 namespace {
 
+engine::Routine countScore(GameManager& gm) {
+    RuleSteps count = rules::calcScore(GameManager::hand);
+    co_await gm.runSteps(count);
+}
+
 std::vector<Card> cardsNamed(const std::vector<std::string>& names) {
     std::vector<Card> out;
     for (const auto& n : names)
@@ -25,12 +30,12 @@ class ScoringTest : public GameTableTest {
     }
     /// Scores a side's captured cards as its end of turn does.
     int score(int side, const std::vector<std::string>& gain) {
-        (side == 2 ? gm().playerGainCard : gm().npcGainCard) = cardsNamed(gain);
+        (side == 2 ? gm().hand.playerGainCard : gm().hand.npcGainCard) = cardsNamed(gain);
         GameManager::turn = side;
-        gm().startRoutine(gm().calcScore());
+        gm().startRoutine(countScore(gm()));
         hw->runFor(6);
         GameManager::turn = 0;
-        return side == 2 ? gm().playerScore : gm().npcScore;
+        return side == 2 ? gm().hand.playerScore : gm().hand.npcScore;
     }
     std::vector<std::string> banners() {
         std::vector<std::string> out;
@@ -89,7 +94,7 @@ TEST_F(ScoringTest, MungddaPassesToTheSideThatHoldsSevenTens) {
     score(2, sevenTens);
     EXPECT_TRUE(GameManager::playerScoreBoard.mungdda);
     GameManager::npcScoreBoard.mungdda = false;
-    gm().playerGainCard.clear();
+    gm().hand.playerGainCard.clear();
     score(1, {"8-2", "9-1", "2-1", "4-1", "5-1", "6-1", "7-1"});
     EXPECT_TRUE(GameManager::npcScoreBoard.mungdda);
     EXPECT_FALSE(GameManager::playerScoreBoard.mungdda);
@@ -100,7 +105,7 @@ TEST_F(ScoringTest, TheOpponentTurnsItsSeptemberAnimalIntoADoublePiAtSix) {
     // animal becomes a double pi: 4 tens, godori still, and 2 pi.
     const int points = score(1, {"9-1", "2-1", "4-1", "8-2", "5-1"});
     EXPECT_EQ(GameManager::npcScoreBoard.gupi, ScoreBoard::GupiDecided);
-    EXPECT_EQ(gm().npcGainCard[0].values, 2);
+    EXPECT_EQ(gm().hand.npcGainCard[0].values, 2);
     EXPECT_EQ(points, 5);
     EXPECT_EQ(GameManager::npcScoreBoard.piCount, 2);
 }
@@ -133,7 +138,7 @@ TEST_P(SettlementTest, EveryMultiplierInItsOrder) {
     GameManager::pushCount = c.push;
     GameManager::nagari = c.nagari;
     GameManager::turn = 2;
-    gm().calcMoney();
+    rules::calcMoney(GameManager::hand);
     EXPECT_EQ(s.finalScore, c.finalScore);
 }
 

@@ -15,15 +15,15 @@ TEST_F(GameTableTest, ABonusCardFlippedOnTheThirdBbuckGoesToTheSidesCapturedCard
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 5));
     ASSERT_EQ(cardsOutOfPlace(gm()), "") << "after the deal";
     GameManager::playerScoreBoard.bbuckCount = 2;
-    gm().playerBbuckNum[1] = 11;
-    gm().playerBbuckNum[2] = 12;
+    gm().hand.playerBbuckNum[1] = 11;
+    gm().hand.playerBbuckNum[2] = 12;
 
     ASSERT_TRUE(hw->press("5-1(Clone)"));
     ASSERT_TRUE(hw->runUntil([] { return GameManager::win != 0; }, 30));
     EXPECT_EQ(GameManager::win, 2);
     EXPECT_EQ(GameManager::playerScoreBoard.score, 7);
-    EXPECT_EQ(names(gm().playerGainCard), (std::vector<std::string>{"13-1"}));
-    EXPECT_TRUE(gm().dicServiceBackup.empty()) << "no stack is left to carry it";
+    EXPECT_EQ(names(gm().hand.playerGainCard), (std::vector<std::string>{"13-1"}));
+    EXPECT_TRUE(gm().hand.dicServiceBackup.empty()) << "no stack is left to carry it";
     EXPECT_EQ(cardsOutOfPlace(gm()), "");
 }
 

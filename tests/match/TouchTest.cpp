@@ -13,19 +13,20 @@ TEST_F(GameTableTest, TouchingAHandCardTakesTheUndoSnapshotAndPlaysIt) {
     // A touch during the turn's opening pause is taken and played when the play begins.
     hw->runFrames(2);
     ASSERT_TRUE(gm().touchOn);
-    const std::vector<Card> handBefore = *gm().playerCard;
-    const std::vector<Card> floorBefore = *gm().floorCard;
+    const std::vector<Card> handBefore = gm().hand.playerCard;
+    const std::vector<Card> floorBefore = gm().hand.floorCard;
     const std::string chosen = handBefore[3].fileName;
     ASSERT_TRUE(hw->press(chosen + "(Clone)"));
     EXPECT_FALSE(gm().touchOn);
-    EXPECT_EQ(gm().timePlayerCard, handBefore);
-    EXPECT_EQ(gm().timeFloorCard, floorBefore);
-    EXPECT_EQ(gm().timeFloorArr, cards().GetFloorArray());
+    EXPECT_EQ(gm().undoSnapshot.playerCard, handBefore);
+    EXPECT_EQ(gm().undoSnapshot.floorCard, floorBefore);
+    EXPECT_EQ(gm().undoSnapshot.floor.GetFloorArray(), cards().GetFloorArray());
 
     ASSERT_TRUE(hw->runUntil([&] { return !events("play").empty(); }, 5));
     EXPECT_EQ(events("play")[0].value["card"], chosen);
     EXPECT_EQ(events("play")[0].value["side"], 2);
-    EXPECT_EQ(gm().timePlayerCard, handBefore) << "later play leaves the snapshot as it was";
+    EXPECT_EQ(gm().undoSnapshot.playerCard, handBefore)
+        << "later play leaves the snapshot as it was";
 }
 
 TEST_F(GameTableTest, TouchesOffTheHandTakeNoSnapshot) {
@@ -33,10 +34,10 @@ TEST_F(GameTableTest, TouchesOffTheHandTakeNoSnapshot) {
     ASSERT_TRUE(dealt());
     hw->runFrames(2);
     // A floor card has its collider off; the table itself is no card.
-    ASSERT_TRUE(hw->press(gm().floorCard->front().fileName + "(Clone)"));
+    ASSERT_TRUE(hw->press(gm().hand.floorCard.front().fileName + "(Clone)"));
     hw->pressAt(hw->world().worldToScreen({3.3f, 8.0f, 0}));
     EXPECT_TRUE(gm().touchOn);
-    EXPECT_TRUE(gm().timePlayerCard.empty());
+    EXPECT_TRUE(gm().undoSnapshot.playerCard.empty());
     EXPECT_TRUE(events("play").empty());
 }
 
@@ -84,13 +85,13 @@ class ExitQuestionTest : public GameTableTest {
     }
     TableNow tableNow() {
         GameManager& g = gm();
-        return {*g.playerCard,
-                *g.npcCard,
-                *g.floorCard,
-                *g.pileCard,
-                g.playerGainCard,
-                g.npcGainCard,
-                g.timePlayerCard,
+        return {g.hand.playerCard,
+                g.hand.npcCard,
+                g.hand.floorCard,
+                g.hand.pileCard,
+                g.hand.playerGainCard,
+                g.hand.npcGainCard,
+                g.undoSnapshot.playerCard,
                 GameManager::turn,
                 g.turn_ing,
                 g.touchOn,
@@ -104,7 +105,7 @@ class ExitQuestionTest : public GameTableTest {
         hw->pressBack();
         ASSERT_NE(hw->world().find("ExitQuestion"), nullptr);
     }
-    std::string handCard(std::size_t i) { return (*gm().playerCard)[i].fileName + "(Clone)"; }
+    std::string handCard(std::size_t i) { return (gm().hand.playerCard)[i].fileName + "(Clone)"; }
 
     DesktopNativeSide desktop;
 };
@@ -171,7 +172,7 @@ TEST_F(GameTableTest, AQuickTapOnAHandCardIsATouch) {
     boot();
     ASSERT_TRUE(dealt());
     ASSERT_TRUE(hw->runUntil([this] { return gm().turn_ing == 2 && gm().touchOn; }, 10));
-    const std::vector<Card> handBefore = *gm().playerCard;
+    const std::vector<Card> handBefore = gm().hand.playerCard;
     auto at = [&](std::size_t i) {
         const engine::GameObject* o = hw->world().find(handBefore[i].fileName + "(Clone)");
         return hw->world().worldToScreen(o->worldPosition());
@@ -184,7 +185,7 @@ TEST_F(GameTableTest, AQuickTapOnAHandCardIsATouch) {
     }
     hw->runFrames(1);
     EXPECT_FALSE(gm().touchOn);
-    EXPECT_EQ(gm().timePlayerCard, handBefore);
+    EXPECT_EQ(gm().undoSnapshot.playerCard, handBefore);
     ASSERT_TRUE(hw->runUntil([&] { return !events("play").empty(); }, 5));
     EXPECT_EQ(events("play")[0].value["card"], handBefore[4].fileName) << "the first tap counts";
 }

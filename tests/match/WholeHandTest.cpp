@@ -22,18 +22,18 @@ TEST_F(GameTableTest, HandsPlayedToTheirEndKeepEveryCard) {
         ASSERT_TRUE(hw->runUntil([] { return GameManager::win != 0; }, 900))
             << "stalled at " << hw->world().time() << "s, turn " << GameManager::turn
             << " turn_ing " << gm().turn_ing << " touchOn " << gm().touchOn << " hitname "
-            << gm().hitname << " with " << gm().playerCard->size() << " cards in hand";
+            << gm().hitname << " with " << gm().hand.playerCard.size() << " cards in hand";
         EXPECT_EQ(GameManager::turn, 0);
         if (GameManager::win >= 3) {
-            EXPECT_TRUE(gm().playerCard->empty() && gm().npcCard->empty())
+            EXPECT_TRUE(gm().hand.playerCard.empty() && gm().hand.npcCard.empty())
                 << "a drawn hand plays every card";
         }
         // The four-of-a-month and three-bbuck ends leave cards in play; the others do not.
-        std::size_t total = gm().playerCard->size() + gm().npcCard->size() +
-                            gm().floorCard->size() + gm().pileCard->size() +
-                            gm().playerGainCard.size() + gm().npcGainCard.size() +
-                            gm().dicServiceBackup.size();
-        for (const auto* hand : {gm().playerCard, gm().npcCard}) {
+        std::size_t total = gm().hand.playerCard.size() + gm().hand.npcCard.size() +
+                            gm().hand.floorCard.size() + gm().hand.pileCard.size() +
+                            gm().hand.playerGainCard.size() + gm().hand.npcGainCard.size() +
+                            gm().hand.dicServiceBackup.size();
+        for (const auto* hand : {&gm().hand.playerCard, &gm().hand.npcCard}) {
             for (const Card& c : *hand)
                 total -= c.values == -5 ? 1 : 0;  // bomb cards are no deck cards
         }

@@ -203,7 +203,7 @@ TEST_F(IndicatorTest, ARowLightsOnlyTheCountAndACountOffTheRowLeavesItDark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stem) + std::to_string(c.count));
         showAll(allIndicators());
-        gm->ShowIndicator(c.turn, c.type, c.count);
+        gm->ShowIndicator(sideOf(c.turn), static_cast<IndicatorRow>(c.type), c.count);
         Names expected = c.lit;
         for (const auto& name : allIndicators()) {
             if (!name.starts_with(c.stem))
@@ -213,22 +213,13 @@ TEST_F(IndicatorTest, ARowLightsOnlyTheCountAndACountOffTheRowLeavesItDark) {
     }
 }
 
-TEST_F(IndicatorTest, AnUnknownSideOrKindChangesNothing) {
-    for (auto [turn, type] :
-         {std::pair{0, 1}, std::pair{3, 0}, std::pair{2, 5}, std::pair{1, -1}}) {
-        showAll(allIndicators());
-        gm->ShowIndicator(turn, type, 1);
-        EXPECT_EQ(showing(allIndicators()).size(), allIndicators().size());
-    }
-}
-
 TEST_F(IndicatorTest, ResetCountsTheSetsOfTheCapturedCardsZerosIncluded) {
     // Godori: the tens of February, April, August (not September's); hongdan: the ribbons
     // of January to March; chungdan: June, September, October; chodan: April, May, July.
-    gm->playerGainCard = cards({"2-1", "4-1", "8-2", "9-1", "1-2", "2-2", "9-2", "12-3"});
-    gm->npcGainCard = cards({"4-2", "5-2"});
+    gm->hand.playerGainCard = cards({"2-1", "4-1", "8-2", "9-1", "1-2", "2-2", "9-2", "12-3"});
+    gm->hand.npcGainCard = cards({"4-2", "5-2"});
     showAll(allIndicators(), false);
-    gm->ResetIndicator(2);
+    gm->ResetIndicator(Side::Player);
     EXPECT_EQ(lit("idc_player_godori_"), (Names{"idc_player_godori_3"}));
     EXPECT_EQ(lit("idc_player_hongdan_"), (Names{"idc_player_hongdan_2"}));
     EXPECT_EQ(lit("idc_player_chungdan_"), (Names{"idc_player_chungdan_1"}));
@@ -237,12 +228,12 @@ TEST_F(IndicatorTest, ResetCountsTheSetsOfTheCapturedCardsZerosIncluded) {
     EXPECT_TRUE(lit("idc_player_go_").empty()) << "the go row is its callers'";
 
     // The undo takes the second hongdan ribbon back.
-    std::erase_if(gm->playerGainCard, [](const Card& c) { return c.fileName == "2-2"; });
-    gm->ResetIndicator(2);
+    std::erase_if(gm->hand.playerGainCard, [](const Card& c) { return c.fileName == "2-2"; });
+    gm->ResetIndicator(Side::Player);
     EXPECT_EQ(lit("idc_player_hongdan_"), (Names{"idc_player_hongdan_1"}));
 
-    // Any other side is the opponent.
-    gm->ResetIndicator(0);
+    // The opponent's rows.
+    gm->ResetIndicator(Side::Npc);
     EXPECT_EQ(lit("idc_npc_chodan_"), (Names{"idc_npc_chodan_2"}));
     EXPECT_EQ(lit("idc_npc_godori_"), (Names{"idc_npc_godori_0"}));
 }

@@ -176,24 +176,24 @@ TEST_F(CapturedRowsTest, ACardWithoutItsObjectIsLeftOutAndTheRestStillFan) {
 }
 
 TEST_F(CapturedRowsTest, TheControllerLaysOutTheSideAskedForThenWaitsAFifthOfASecond) {
-    gm->playerGainCard = cards({"1-1"});
-    gm->npcGainCard = cards({"3-1"});
+    gm->hand.playerGainCard = cards({"1-1"});
+    gm->hand.npcGainCard = cards({"3-1"});
     struct Case {
         int who;
         const char* moved;  // the card that moves, if any
     };
-    const Case cases[] = {{2, "1-1"}, {1, "3-1"}, {3, nullptr}};
+    const Case cases[] = {{2, "1-1"}, {1, "3-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("who " + std::to_string(c.who));
-        objectOf(gm->playerGainCard[0]).setPosition(PilePosition);
-        objectOf(gm->npcGainCard[0]).setPosition(PilePosition);
-        auto routine = gm->startRoutine(gm->gainCardDraw(c.who));
+        objectOf(gm->hand.playerGainCard[0]).setPosition(PilePosition);
+        objectOf(gm->hand.npcGainCard[0]).setPosition(PilePosition);
+        auto routine = gm->startRoutine(gm->gainCardDraw(sideOf(c.who)));
         hw.runFrames(11);
         EXPECT_FALSE(routine.finished());
         hw.runFrames(1);
         EXPECT_TRUE(routine.finished());
         hw.runFor(0.2);
-        for (const Card& card : {gm->playerGainCard[0], gm->npcGainCard[0]}) {
+        for (const Card& card : {gm->hand.playerGainCard[0], gm->hand.npcGainCard[0]}) {
             const bool moved = c.moved != nullptr && card.fileName == c.moved;
             EXPECT_EQ(objectOf(card).position() != PilePosition, moved) << card.fileName;
         }

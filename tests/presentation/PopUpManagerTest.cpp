@@ -115,11 +115,11 @@ TEST_F(PopupTest, TheButtonsAnswerTheController) {
                           {3, "Btn_Ten", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        gm->isGo = -1;
+        gm->hand.isGo = -1;
         GameManager::turn = 4;
         ASSERT_NE(popups->draw(static_cast<Popup>(c.sel)), nullptr);
         ASSERT_TRUE(hw.press(c.button));
-        EXPECT_EQ(gm->isGo, c.isGo);
+        EXPECT_EQ(gm->hand.isGo, c.isGo);
         EXPECT_EQ(GameManager::turn, 2) << "the turn goes back to the player's input";
         popups->destroy();
         hw.runFrames(1);

@@ -31,13 +31,13 @@ class DealTest : public ::testing::Test {
 TEST_F(DealTest, EveryDealIsThePermutationOfTheWholeDeckWithItsCounts) {
     for (int deal = 0; deal < 40; ++deal) {
         cards->stageInit();
-        ASSERT_EQ(cards->playerCard.size(), 10u);
-        ASSERT_EQ(cards->npcCard.size(), 10u);
-        ASSERT_EQ(cards->floorCard.size(), 8u);
-        ASSERT_EQ(cards->pileCard.size(), 22u);
+        ASSERT_EQ(cards->getPlayerCard().size(), 10u);
+        ASSERT_EQ(cards->getNpcCard().size(), 10u);
+        ASSERT_EQ(cards->getFloorCard().size(), 8u);
+        ASSERT_EQ(cards->getPileCard().size(), 22u);
         std::set<std::string> seen;
         for (const auto* list :
-             {&cards->playerCard, &cards->npcCard, &cards->floorCard, &cards->pileCard}) {
+             {&cards->getPlayerCard(), &cards->getNpcCard(), &cards->getFloorCard(), &cards->getPileCard()}) {
             for (const Card& c : *list)
                 seen.insert(c.fileName);
         }
@@ -46,8 +46,8 @@ TEST_F(DealTest, EveryDealIsThePermutationOfTheWholeDeckWithItsCounts) {
         std::sort(perm.begin(), perm.end());
         for (int i = 0; i < 50; ++i)
             ASSERT_EQ(perm[static_cast<std::size_t>(i)], i);
-        EXPECT_TRUE(std::is_sorted(cards->playerCard.begin(), cards->playerCard.end(), Asc{}));
-        EXPECT_TRUE(std::is_sorted(cards->npcCard.begin(), cards->npcCard.end(), Asc{}));
+        EXPECT_TRUE(std::is_sorted(cards->getPlayerCard().begin(), cards->getPlayerCard().end(), Asc{}));
+        EXPECT_TRUE(std::is_sorted(cards->getNpcCard().begin(), cards->getNpcCard().end(), Asc{}));
         hw.runFrames(1);  // the old objects go, as with a scene reload
         for (auto* o : hw.world().objects()) {
             if (o->name().find("(Clone)") != std::string::npos)
@@ -59,18 +59,18 @@ TEST_F(DealTest, EveryDealIsThePermutationOfTheWholeDeckWithItsCounts) {
 
 TEST_F(DealTest, TheSameSeedDealsTheSameHandAndTheShuffleGoesOnFromTheLastDeal) {
     cards->stageInit();
-    const auto first = cards->pileCard;
+    const auto first = cards->getPileCard();
     cards->stageInit();
-    EXPECT_NE(cards->pileCard, first) << "the second deal shuffles the permutation on";
+    EXPECT_NE(cards->getPileCard(), first) << "the second deal shuffles the permutation on";
 
     CardInit::resetRunState();
     cards->stageInit();
-    EXPECT_EQ(cards->pileCard, first) << "a new run with the same seed repeats";
+    EXPECT_EQ(cards->getPileCard(), first) << "a new run with the same seed repeats";
 }
 
 TEST_F(DealTest, PileCardsAndBacksLieInTheirStack) {
     cards->stageInit();
-    const auto& top = cards->pileCard.back();
+    const auto& top = cards->getPileCard().back();
     EXPECT_EQ(cardObject(cards->world(), top)->position(), pileCardPosition(21));
     auto* back = hw.world().find("cover_21");
     ASSERT_NE(back, nullptr);
@@ -82,6 +82,8 @@ TEST_F(DealTest, PileCardsAndBacksLieInTheirStack) {
 TEST_F(DealTest, DealFlagsTurnTrueWhenTheLastBackLandsAndNotAFrameBefore) {
     cards->stageInit();
     cards->drawPlayerDeck();
+    bool floorDealt = false;
+    cards->onFloorDealt = [&floorDealt] { floorDealt = true; };
     cards->drawNpcDeck();
     cards->drawFloor();
     EXPECT_EQ(hw.world().findWithTag("Cover").size(), 28u);
@@ -98,9 +100,9 @@ TEST_F(DealTest, DealFlagsTurnTrueWhenTheLastBackLandsAndNotAFrameBefore) {
 
     // The floor: 7 x 0.08 s + 0.5 s = 1.06 s.
     hw.runFrames(2);  // 1.050 s
-    EXPECT_FALSE(GameManager::completeFloor);
+    EXPECT_FALSE(floorDealt);
     hw.runFrames(1);  // 1.067 s
-    EXPECT_TRUE(GameManager::completeFloor);
+    EXPECT_TRUE(floorDealt);
 
     auto backs = hw.world().findWithTag("Cover");
     for (int i = 0; i < 10; ++i) {
@@ -112,7 +114,7 @@ TEST_F(DealTest, DealFlagsTurnTrueWhenTheLastBackLandsAndNotAFrameBefore) {
 
 TEST_F(DealTest, PickWaitsFollowTheGameSpeed) {
     cards->stageInit();
-    const Card card = cards->playerCard.front();
+    const Card card = cards->getPlayerCard().front();
     struct Case {
         int who;
         int speed;
@@ -141,10 +143,16 @@ TEST_F(DealTest, LandingOnACardOfItsMonthStacksItWithTheLandingEffect) {
     cards->stageInit();
     const Card first(3, "3-1", 16);
     const Card second(3, "3-3", 1);
-    cards->startRoutine(cards->checkFloorCard(first, 2));
-    hw.runFor(1);
-    cards->startRoutine(cards->checkFloorCard(second, 3));
-    hw.runFor(1);
+    // The rules place each card in the grid; the deck shows it landing there.
+    auto land = [this](const Card& card, int from) {
+        const std::optional<FloorCell> cell = cards->floorGrid().findPlace(card);
+        ASSERT_TRUE(cell);
+        cards->addfloorCard(card);
+        cards->startRoutine(cards->checkFloorCard(card, *cell, from));
+        hw.runFor(1);
+    };
+    land(first, 2);
+    land(second, 3);
     EXPECT_EQ(cards->floorGrid().at(0, 0).fileName, "3-1");
     EXPECT_EQ(cards->floorGrid().at(0, 1).fileName, "3-3");
     EXPECT_EQ(cardObject(cards->world(), first)->position(), floorDeck[0]);
