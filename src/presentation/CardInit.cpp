@@ -26,22 +26,20 @@ constexpr engine::Seconds LandingTweenTime = 0.05;
 
 // --- run state -------------------------------------------------------------------------
 
-std::array<int, DeckSize> CardInit::identityPermutation() {
-    std::array<int, DeckSize> deck{};
-    std::iota(deck.begin(), deck.end(), 0);
-    return deck;
+Dealer& CardInit::dealer() {
+    // Created once per run, the first time the deck is used.
+    if (!runDealer)
+        runDealer = std::make_unique<Dealer>(engine::Random::runSeed());
+    return *runDealer;
 }
 
-engine::Random& CardInit::generator() {
-    // Created once per run, the first time the deck is used.
-    if (!rand)
-        rand = std::make_unique<engine::Random>(engine::Random::runSeed());
-    return *rand;
+const std::array<int, DeckSize>& CardInit::shufflePermutation() {
+    static const std::array<int, DeckSize> identity = Dealer::identityPermutation();
+    return runDealer ? runDealer->permutation() : identity;
 }
 
 void CardInit::resetRunState() {
-    cDeck = identityPermutation();
-    rand.reset();
+    runDealer.reset();
     bCompleteAni = false;
     bCompleteNpc = false;
 }
@@ -88,19 +86,8 @@ void CardInit::stageInit() {
     init();
 }
 
-int CardInit::rollDice() {
-    return generator().range(0, DeckSize - 1);
-}
-
-void CardInit::swapDeck(int num1, int num2) {
-    std::swap(cDeck[static_cast<std::size_t>(num1)], cDeck[static_cast<std::size_t>(num2)]);
-}
-
 void CardInit::init() {
-    std::vector<Card>& playerCard = hand_->playerCard;
-    std::vector<Card>& npcCard = hand_->npcCard;
-    std::vector<Card>& floorCard = hand_->floorCard;
-    std::vector<Card>& pileCard = hand_->pileCard;
+    const std::vector<Card>& npcCard = hand_->npcCard;
     hand_->floor.ClearFloor();
     if (stackedDeal) {
         const StackedDeal deal = std::move(*stackedDeal);
@@ -109,36 +96,11 @@ void CardInit::init() {
         return;
     }
 
-    // Shuffle on from the permutation the last deal left.
-    for (int n = 0; n < ShuffleSwaps; ++n) {
-        const int i = rollDice();
-        const int j = rollDice();
-        swapDeck(i, j);
-    }
-    auto dealt = [this](int k) {
-        return htSet[static_cast<std::size_t>(cDeck[static_cast<std::size_t>(k)])];
-    };
-
-    // The two hands, sorted by month; cards of one month keep their dealt order.
-    for (int k = 0; k < HandSize; ++k)
-        playerCard.push_back(dealt(k));
-    sortHand(playerCard, Asc{});
-    for (int k = HandSize; k < 2 * HandSize; ++k)
-        npcCard.push_back(dealt(k));
-    sortHand(npcCard, Asc{});
+    dealer().deal(*hand_);
     for (std::size_t i = 0; i < npcCard.size(); ++i) {
         if (engine::GameObject* o = cardObject(world(), npcCard[i]))
             o->setPosition(npcDeck[i]);
     }
-
-    // The floor cards wait at the pile until the deal enters them in the grid.
-    const int floorStart = 2 * HandSize;
-    for (int k = floorStart; k < floorStart + FloorDealSize; ++k)
-        floorCard.push_back(dealt(k));
-
-    // The pile: the last card dealt is its top.
-    for (int k = floorStart + FloorDealSize; k < DeckSize; ++k)
-        pileCard.push_back(dealt(k));
     layPileCardsAndBacks();
 }
 

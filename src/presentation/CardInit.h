@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "match/Dealer.h"
 #include "match/HandState.h"
 
 namespace engine {
@@ -26,11 +27,9 @@ class CardInit : public engine::Behaviour {
   public:
     using Card = ::Card;
 
-    /// Shuffle swaps per deal.
-    static constexpr int ShuffleSwaps = 150;
-    static constexpr int HandSize = 10;
-    static constexpr int FloorDealSize = 8;
-    static constexpr int PileSize = 22;
+    static constexpr int HandSize = Dealer::HandSize;
+    static constexpr int FloorDealSize = Dealer::FloorDealSize;
+    static constexpr int PileSize = Dealer::PileSize;
 
     // --- lifecycle ---
     void awake() override;
@@ -44,10 +43,8 @@ class CardInit : public engine::Behaviour {
     void stageInit();
     /// Empties the grid, shuffles the permutation on and deals the four lists.
     void init();
-    /// A uniform random number from 0 to 49.
-    [[nodiscard]] int rollDice();
-    /// Exchanges two entries of the shuffle permutation.
-    void swapDeck(int num1, int num2);
+    /// The run's shuffle, carried from deal to deal.
+    [[nodiscard]] static Dealer& dealer();
 
     // --- the lists of the hand dealt into (the live lists, not copies) ---
     [[nodiscard]] std::vector<Card>& getPlayerCard() { return hand_->playerCard; }
@@ -99,7 +96,7 @@ class CardInit : public engine::Behaviour {
     /// generator that will be seeded afresh on first use.
     static void resetRunState();
     /// The shuffle permutation left by the last deal.
-    [[nodiscard]] static const std::array<int, DeckSize>& shufflePermutation() { return cDeck; }
+    [[nodiscard]] static const std::array<int, DeckSize>& shufflePermutation();
 
     // --- fields ---
     std::vector<Card> htSet;
@@ -109,8 +106,6 @@ class CardInit : public engine::Behaviour {
     static inline bool bCompleteNpc = false;
 
   private:
-    static std::array<int, DeckSize> identityPermutation();
-    static engine::Random& generator();
     engine::GameObject& createCardObject(const Card& card);
     void layPileCardsAndBacks();
     void flyBacks(int count, engine::Vec3 start, float scale, const engine::Vec3* targets,
@@ -118,8 +113,7 @@ class CardInit : public engine::Behaviour {
                   void (CardInit::*onLastArrived)());
     [[nodiscard]] int gameSpeed() const;
 
-    static inline std::array<int, DeckSize> cDeck = identityPermutation();
-    static inline std::unique_ptr<engine::Random> rand;
+    static inline std::unique_ptr<Dealer> runDealer;
     static inline std::optional<StackedDeal> stackedDeal;
     void dealStacked(const StackedDeal& deal);
 
