@@ -21,6 +21,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "scoring/ScoreBoard.h"
+#include "scoring/Settlement.h"
 
 namespace engine {
 class GameObject;
@@ -152,6 +153,8 @@ class GameManager : public engine::Behaviour {
     Routine endHand(int w);
     /// Side `who` (1 the opponent, 2 the player) wins the hand outright for `points`.
     void winOutright(int who, int points);
+    /// Settles the hand that ended, or the choice on its result (HandSettlement.cpp).
+    static void settleHand(SettleStep step);
 
     // --- presentation (src/presentation/) ---
     /// Shows the banner of an event for its time.
@@ -207,6 +210,8 @@ class GameManager : public engine::Behaviour {
     /// Who leads: 1 the opponent, 2 the player; 0 before the first hand of a run.
     static inline int whoFirst = 0;
     static inline int pushCount = 1;
+    /// What the end of the last hand settled, for its result popup to show.
+    static inline HandResult handResult{};
     static inline bool completeFloor = false;
     static const std::array<engine::Vec3, 10> npcCoverPosition;
     static constexpr std::array<engine::Vec3, 4> chongtongDeck{{{-1.2f, 4.93f, -2.15f},

@@ -212,7 +212,9 @@ void GameManager::winOutright(int who, int points) {
 engine::Routine GameManager::endHand(int w) {
     win = w;
     turn = 0;
-    if (popUpManager != nullptr)
+    if (popUpManager != nullptr) {
+        settleHand(SettleStep::HandEnded);  // the popup shows what the hand settled
         popUpManager->draw(Popup::Result);
+    }
     co_await chooseResult();
 }

@@ -1,15 +1,13 @@
 #include "scoring/DrawScore.h"
 
-#include <algorithm>
-#include <cassert>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "match/GameManager.h"
-#include "persistence/FileManager.h"
 #include "presentation/SoundSwitch.h"
-#include "scoring/ScoreBoard.h"
-#include "util/Saturating.h"
+#include "scoring/Settlement.h"
+#include "screens/Ladder.h"
 #include "util/Util.h"
 
 namespace {
@@ -37,100 +35,7 @@ void setDrawn(engine::GameObject* o, bool on) {
         o->setRendererEnabled(on);
 }
 
-/// The multiplier for a count of 1, 2 or 3 doublings (shakes) or for a value of 2, 4 or 8
-/// (the carry-overs), with its text; none otherwise.
-DrawScore::Multiplier shakes(int count) {
-    switch (count) {
-        case 1:
-            return {"[흔들1] 2배 ", 2};
-        case 2:
-            return {"[흔들2] 4배 ", 4};
-        case 3:
-            return {"[흔들3] 8배 ", 8};
-        default:
-            return {};
-    }
-}
-
-DrawScore::Multiplier drawnHands(int nagari) {
-    switch (nagari) {
-        case 2:
-            return {"[나가리] 2배 ", 2};
-        case 4:
-            return {"[나가리] 4배 ", 4};
-        case 8:
-            return {"[나가리] 8배 ", 8};
-        default:
-            return {};
-    }
-}
-
-DrawScore::Multiplier pushes(int pushCount) {
-    switch (pushCount) {
-        case 2:
-            return {"[밀기1] 2배 ", 2};
-        case 4:
-            return {"[밀기2] 4배 ", 4};
-        case 8:
-            return {"[밀기3] 8배 ", 8};
-        default:
-            return {};
-    }
-}
-
-/// From 3 Go on, each Go doubles: 3 Go twice, 8 Go 64 times.
-DrawScore::Multiplier goes(int goCount) {
-    if (goCount < 3 || goCount > 8)
-        return {};
-    const int factor = 1 << (goCount - 2);
-    std::string text = "[";
-    text.append(std::to_string(goCount)).append("고] ").append(std::to_string(factor)).append("배");
-    return {text, factor};
-}
-
-DrawScore::Multiplier flag(bool on, const char* text) {
-    return on ? DrawScore::Multiplier{text, 2} : DrawScore::Multiplier{};
-}
-
 }  // namespace
-
-// --- the rules ---------------------------------------------------------------------------
-
-DrawScore::Breakdown DrawScore::breakdown(const ScoreBoard& winner, int nagari, int pushCount) {
-    return {{flag(winner.mungdda, "[멍따] 2배 "), flag(winner.pibak, "[피박] 2배 "),
-             flag(winner.gwangbak, "[광박] 2배 "), flag(winner.gobak, "[고박] 2배 "),
-             shakes(winner.hundleCount), drawnHands(nagari), pushes(pushCount),
-             goes(winner.goCount)}};
-}
-
-std::int64_t DrawScore::product(const Breakdown& slots) {
-    std::int64_t m = 1;
-    for (const Multiplier& slot : slots)
-        m *= slot.factor;
-    return m;
-}
-
-std::string DrawScore::detailLine(const Breakdown& slots) {
-    std::string line;
-    int filled = 0;
-    for (const Multiplier& slot : slots) {
-        if (slot.text.empty())
-            continue;
-        if (++filled == 4)
-            line += '\n';
-        line += slot.text;
-        line += ' ';
-    }
-    return line;
-}
-
-std::int32_t DrawScore::shownScore(const ScoreBoard& winner) {
-    return winner.goCount <= 7 ? Util::saturatingAdd(winner.score, winner.goCount) : winner.score;
-}
-
-int DrawScore::doubledUpToEight(int multiplier) {
-    return multiplier > 7 ? 1 : multiplier * 2;
-}
 
 // --- lifecycle ---------------------------------------------------------------------------
 
@@ -167,9 +72,9 @@ void DrawScore::awake() {
 void DrawScore::start() {
     // The popup appears; the steps below choose which of its marks and buttons show.
     gameObject().setRendererEnabledRecursive(true);
+    const HandResult& hand = GameManager::handResult;
 
     // The sound follows the player's setting.
-    currScore = 0;
     if (SoundSwitch* sound = SoundSwitch::Instance())
         sound->applySoundPreference();
 
@@ -180,99 +85,50 @@ void DrawScore::start() {
         setShown(button, false);
     setDrawn(btn_push_off, false);
 
-    // The winner's board, the sound of the outcome, and who leads the next hand.
-    const int win = GameManager::win;
+    // The sound of the outcome, and its mark.
+    const int win = hand.win;
     if (win == 1 || win == 2) {
-        const ScoreBoard& board =
-            win == 2 ? GameManager::playerScoreBoard : GameManager::npcScoreBoard;
-        finalScore = board.finalScore;
-        currScore = board.score;
-        goCount = board.goCount;
-        piBak = board.pibak;
-        gwangBak = board.gwangbak;
-        goBak = board.gobak;
-        hundleCount = board.hundleCount;
-        mungdda = board.mungdda;
-        GameManager::whoFirst = win;
         SoundSwitch::play(win == 2 ? Sound::Win : Sound::Lose);
     } else if (win == 3 || win == 4) {
-        GameManager::whoFirst = win == 3 ? 1 : 2;
         SoundSwitch::play(Sound::Nagari);
     }
-
-    // The multipliers the hand was played with, and the amount it settles.
-    nagariCount = GameManager::nagari;
-    pushCount = GameManager::pushCount;
-    // Exact in 64 bits; a stake or a score below zero (a damaged record) settles nothing
-    // rather than making the winner pay.
-    money = std::max<std::int64_t>(std::int64_t{finalScore} * stake(), 0);
-
     setDrawn(objLoseMark, win == 1);
     setDrawn(objWinMark, win == 2);
     setDrawn(objNagariMark, win == 3 || win == 4);
 
-    if (goCount <= 7)
-        currScore = Util::saturatingAdd(currScore, goCount);
+    DrawButtonLayout(hand);
 
-    const DataEntry& entry = record();
-    npcOrgMoney = entry.npcMoney;
-    playerOrgMoney = entry.playerMoney;
-
-    DrawButtonLayout();
-
-    // A drawn hand doubles the next one (up to eight times, then back to once); a
-    // decided one has used the carry-over up.
+    // A drawn hand tells that the next one counts double.
     if (win == 3 || win == 4) {
         setText(textScoreDetail, DrawnHandText);
-        GameManager::pushCount = 1;
-        GameManager::nagari = doubledUpToEight(GameManager::nagari);
     } else {
-        DrawScoreText();
-        GameManager::nagari = 1;
+        DrawScoreText(hand);
     }
     // The box of multipliers stands only when there is something to list in it.
     const bool detailed = textScoreDetail != nullptr && !textScoreDetail->text().empty();
     setDrawn(gameObject().findChild(DetailBoxName), detailed);
 
-    ProcessScore();
+    setText(textWin, std::to_string(hand.countWin) + "승");
+    setText(textLose, std::to_string(hand.countLose) + "패");
 }
 
 // --- the steps of the result -------------------------------------------------------------
 
-void DrawScore::DrawScoreText() {
-    ScoreBoard winner;
-    winner.mungdda = mungdda;
-    winner.pibak = piBak;
-    winner.gwangbak = gwangBak;
-    winner.gobak = goBak;
-    winner.hundleCount = hundleCount;
-    winner.goCount = goCount;
-    Breakdown slots = breakdown(winner, nagariCount, pushCount);
-
-    // A hand won outright (four of a month, three bbuck) is settled without the drawn-hand
-    // carry-over; the popup shows it as it is settled.
-    std::int64_t m = product(slots);
-    const std::int64_t shown = std::int64_t{currScore} * m;
-    const int carried = slots[NagariSlot].factor;
-    if (carried > 1 && shown != finalScore && shown / carried == finalScore) {
-        slots[NagariSlot] = {};
-        m /= carried;  // the carry-over is one of the factors, so this is exact
-    }
-
-    setText(textScoreDetail, detailLine(slots));
-    const char* sign = GameManager::win == 1 ? "-" : "+";
-    std::string moneyText = sign;
-    moneyText.append(Util::groupedNumber(money));
+void DrawScore::DrawScoreText(const HandResult& hand) {
+    const Settlement& settled = hand.settlement;
+    setText(textScoreDetail, settled.detailLine());
+    std::string moneyText = hand.win == 1 ? "-" : "+";
+    moneyText.append(Util::groupedNumber(hand.end.amount));
     setText(textGetMoney, moneyText);
-    setText(textScoreBae, std::to_string(m));
-    setText(textScoreGet, std::to_string(currScore));
-    setText(textScorePandon, std::to_string(stake()));
+    setText(textScoreBae, std::to_string(settled.product()));
+    setText(textScoreGet, std::to_string(settled.points));
+    setText(textScorePandon, std::to_string(hand.stake));
 }
 
-void DrawScore::DrawButtonLayout() {
-    const int win = GameManager::win;
+void DrawScore::DrawButtonLayout(const HandResult& hand) {
+    const int win = hand.win;
     if (win == 1 || win == 3) {
-        if (money < playerOrgMoney) {
+        if (!hand.end.allIn) {
             setDrawn(objPlayerAllin, false);
             setShown(btn_moregame, true);
             setShown(btn_out, true);
@@ -290,20 +146,21 @@ void DrawScore::DrawButtonLayout() {
         return;
     }
     if (win == 2 || win == 4) {
-        if (money < npcOrgMoney) {
+        if (!hand.end.allIn) {
             setDrawn(objPlayerAllin, false);
             setShown(btn_moregame, true);
             setShown(btn_out, true);
             if (win == 2) {
                 // Pushed three times already: the push is shown disabled.
+                const int pushCount = hand.played.pushCount;
                 setShown(btn_push, pushCount <= 7);
                 setDrawn(btn_push_off, pushCount > 7);
             }
             setShown(btn_confirm, false);
         } else {
             // The opponent cannot pay the whole amount: its picture for the rung it held.
-            const int level = record().level;
-            if (level >= 0 && level < static_cast<int>(arrMoney.size())) {
+            const int level = hand.level;
+            if (level >= 0 && level < static_cast<int>(Ladder::arrMoney.size())) {
                 const std::string picture = "Allin_" + std::to_string(level);
                 if (engine::GameObject* o = world().instantiate(picture)) {
                     o->setPosition({AllinPictureX, AllinPictureY, AllinPictureZ});
@@ -321,60 +178,6 @@ void DrawScore::DrawButtonLayout() {
     }
 }
 
-void DrawScore::ProcessScore() {
-    // The record may hold any value its fields can: money and counts stop at their
-    // limits instead of wrapping round.
-    using Util::saturatingAdd;
-    using Util::saturatingIncrement;
-    using Util::saturatingSub;
-    DataEntry& entry = record();
-    switch (GameManager::win) {
-        case 1:
-            if (money < playerOrgMoney) {
-                entry.npcMoney = saturatingAdd(entry.npcMoney, money);
-                entry.playerMoney = saturatingSub(entry.playerMoney, money);
-            } else {
-                // The player is all in: he pays nothing and steps back one rung, or starts
-                // the ladder again from its foot.
-                const int level = std::min(entry.level, static_cast<int>(arrMoney.size()));
-                if (level >= 1) {
-                    const auto i = static_cast<std::size_t>(level - 1);
-                    entry.playerMoney = arrBackMoney[i];
-                    entry.npcMoney = arrMoney[i];
-                    entry.pandon = arrPan[i];
-                    entry.level = level - 1;
-                } else {
-                    entry.playerMoney = arrBackMoney[0];
-                    entry.npcMoney = arrMoney[0];
-                    entry.level = 0;
-                    entry.pandon = arrPan[0];
-                }
-            }
-            entry.countLose = saturatingIncrement(entry.countLose);
-            break;
-        case 2:
-            if (money < npcOrgMoney) {
-                entry.npcMoney = saturatingSub(entry.npcMoney, money);
-                entry.playerMoney = saturatingAdd(entry.playerMoney, money);
-            } else {
-                // The opponent is all in: it pays what it has (an opponent in debt pays
-                // nothing) and the player climbs a rung.
-                entry.playerMoney =
-                    saturatingAdd(entry.playerMoney, std::max<std::int64_t>(npcOrgMoney, 0));
-                entry.npcMoney = 0;
-                entry.level = saturatingIncrement(entry.level);
-            }
-            entry.countWin = saturatingIncrement(entry.countWin);
-            break;
-        default:
-            break;  // a drawn hand moves nothing
-    }
-
-    setText(textWin, std::to_string(entry.countWin) + "승");
-    setText(textLose, std::to_string(entry.countLose) + "패");
-    FileManager::Instance()->SaveData();
-}
-
 void DrawScore::clearTopButton() {
     for (engine::GameObject* button : {btn_moregame, btn_out, btn_push, btn_push_off, btn_confirm})
         setDrawn(button, false);
@@ -383,7 +186,7 @@ void DrawScore::clearTopButton() {
 // --- buttons -----------------------------------------------------------------------------
 
 void DrawScore::Recv_MoreGame() {
-    GameManager::pushCount = 1;
+    GameManager::settleHand(SettleStep::AnotherHand);
     clearTopButton();
     leaveTo(GameScene);
 }
@@ -394,15 +197,9 @@ void DrawScore::Recv_Out() {
 }
 
 void DrawScore::Recv_Push() {
-    if (GameManager::win != 2)
+    if (GameManager::handResult.win != 2)
         return;
-    GameManager::pushCount = doubledUpToEight(GameManager::pushCount);
-    GameManager::nagari = 1;
-    // The hand's settlement is undone; its win stays counted.
-    DataEntry& entry = record();
-    entry.npcMoney = npcOrgMoney;
-    entry.playerMoney = playerOrgMoney;
-    FileManager::Instance()->SaveData();
+    GameManager::settleHand(SettleStep::Pushed);
     clearTopButton();
     leaveTo(GameScene);
 }
@@ -412,18 +209,6 @@ void DrawScore::Recv_Select() {
 }
 
 // --- helpers -----------------------------------------------------------------------------
-
-DataEntry& DrawScore::record() {
-    FileManager* files = FileManager::Instance();
-    assert(files != nullptr && "the result popup runs in a world");
-    if (files->userdata.empty())
-        files->loadOrMakeRecord();  // a hand started without the menus
-    return files->userdata.front();
-}
-
-std::int32_t DrawScore::stake() const {
-    return GameManager::npcScoreBoard.pandon;
-}
 
 void DrawScore::leaveTo(const char* scene) {
     world().loadScene(scene);
