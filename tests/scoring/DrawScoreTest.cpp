@@ -1,6 +1,7 @@
-// The result popup over a bare table: what it shows for each outcome, the money it
-// moves (and the bankrupt rule when the loser cannot pay), the ladder, the tally, the
-// save, the multipliers it carries to the next hand, and where each button leads.
+// The end of a hand over a bare table, settled by the controller and shown by the result
+// popup: what it shows for each outcome, the money moved (and the bankrupt rule when the
+// loser cannot pay), the ladder, the tally, the save, the multipliers carried to the next
+// hand, and where each button leads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +69,7 @@ class ResultScreenTest : public ::testing::Test {
     }
 
     /// Ends a hand with outcome `win`, the winner's board holding the settlement points,
-    /// and lets the result popup act.
+    /// and lets the result popup show it.
     void showResult(int win, const DataEntry& before, int finalScore, int score = -1,
                     int goCount = 0) {
         hw->world().loadSceneNow("Scene_Table");
