@@ -5,17 +5,17 @@
 
 #include "bridge/AndroidManager.h"
 #include "bridge/DesktopNativeSide.h"
-#include "presentation/CardInit.h"
 #include "content/SceneFile.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "table/AutoPlayer.h"
-#include "table/GameManager.h"
 #include "persistence/FileManager.h"
+#include "presentation/CardInit.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
-#include "presentation/DrawScore.h"
+#include "table/AutoPlayer.h"
+#include "table/DrawScore.h"
+#include "table/GameManager.h"
 
 namespace content {
 namespace {

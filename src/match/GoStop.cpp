@@ -1,13 +1,9 @@
 // What follows a side's new score at the end of its turn: the September animal, Go or
 // Stop (the player by his answer, the opponent by its rule), a hand that stops by
 // itself, a drawn hand; and the settlement points of a winning score.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "match/RuleEventMaking.h"
 #include "match/RulePlaySteps.h"
-#include "util/Saturating.h"
+#include "scoring/Settlement.h"
 
 namespace rules {
 
@@ -19,22 +15,6 @@ RuleSteps stopHand(HandState& s, Side side) {
     co_yield soundAsked(Sound::Stop);
     co_yield bannerShown(DrawType::STOP);
     co_yield endHand(s, number(side));
-}
-
-/// Points after the Go bonus for g Go calls.
-std::int64_t withGoBonus(std::int64_t p, int g) {
-    if (g <= 2)
-        return p + (g > 0 ? g : 0);
-    if (g <= 7)
-        return Util::saturatingMul(p + g, std::int64_t{1} << (g - 2));
-    if (g == 8)
-        return Util::saturatingMul(p, std::int64_t{64});
-    return p;
-}
-
-/// 1 becomes 2, 2 becomes 4, 3 becomes 8; anything else counts once.
-std::int64_t shakeFactor(int n) {
-    return n >= 1 && n <= 3 ? std::int64_t{1} << n : 1;
 }
 
 }  // namespace
@@ -147,36 +127,11 @@ void winOutright(HandState& s, Side side, int points) {
 void calcMoney(HandState& s) {
     if (s.turn != 1 && s.turn != 2)
         return;
-    ScoreBoard& w = s.boardOf(sideOf(s.turn));
-    ScoreBoard& o = s.boardOf(other(sideOf(s.turn)));
-
-    // Exact in 64 bits, stopping at their limit; a board keeps the 32-bit range.
-    const auto times = [](std::int64_t points, std::int64_t factor) {
-        return Util::saturatingMul(points, factor);
-    };
-    std::int64_t points = withGoBonus(w.score, w.goCount);
-    if (s.pushCount >= 2)
-        points = times(points, s.pushCount);
-    if (s.nagari == 2 || s.nagari == 4 || s.nagari == 8)
-        points = times(points, s.nagari);
-    if (w.mungdda) {
-        points = times(points, 2);
-    } else {
-        o.mungdda = false;
-    }
-    w.gobak = o.goCount >= 1;
-    if (w.gobak)
-        points = times(points, 2);
-    points = times(points, shakeFactor(w.hundleCount));
-    w.gwangbak = w.gwangCount >= 3 && o.gwangCount == 0;
-    if (w.gwangbak)
-        points = times(points, 2);
-    w.pibak = w.piCount >= 10 && o.piCount >= 1 && o.piCount <= 7;
-    if (w.pibak)
-        points = times(points, 2);
-    constexpr std::int64_t Most = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t Least = std::numeric_limits<std::int32_t>::min();
-    w.finalScore = static_cast<std::int32_t>(std::clamp(points, Least, Most));
+    ScoreBoard& scorer = s.boardOf(sideOf(s.turn));
+    ScoreBoard& otherBoard = s.boardOf(other(sideOf(s.turn)));
+    const SettledBoards settled = settleWinner(scorer, otherBoard, s.pushCount, s.nagari);
+    scorer = settled.scorer;
+    otherBoard = settled.other;
 }
 
 }  // namespace rules

@@ -23,6 +23,7 @@
 #include "match/HandRules.h"
 #include "match/HandState.h"
 #include "scoring/ScoreBoard.h"
+#include "scoring/Settlement.h"
 
 namespace engine {
 class GameObject;
@@ -109,6 +110,9 @@ class GameManager : public engine::Behaviour {
     /// The money at stake and the Go to be called, for the player's Go/Stop popup.
     void DrawStopScore();
 
+    /// Settles the hand that ended, or the choice on its result (HandSettlement.cpp).
+    static void settleHand(SettleStep step);
+
     // --- the undo snapshot ---
     void takeUndoSnapshot();
 
@@ -130,6 +134,8 @@ class GameManager : public engine::Behaviour {
     static inline int& whoFirst = hand.whoFirst;
     static inline int& pushCount = hand.pushCount;
 
+    /// What the end of the last hand settled, for its result popup to show.
+    static inline HandResult handResult{};
     static inline bool bInGameCallExit = false;
     static inline bool completeFloor = false;
     static const std::array<engine::Vec3, 10> npcCoverPosition;

@@ -202,8 +202,10 @@ engine::Routine GameManager::animate(RuleEvent e) {
             co_await engine::seconds(e.side == Side::Player ? 0.4 : 0.2);
             break;
         case RuleEventKind::HandEnded:
-            if (popUpManager != nullptr)
+            if (popUpManager != nullptr) {
+                settleHand(SettleStep::HandEnded);  // the popup shows what the hand settled
                 popUpManager->draw(Popup::Result);
+            }
             co_await chooseResult();
             break;
     }

@@ -20,10 +20,10 @@ void GameManager::DrawCountPi() {
 
 void GameManager::DrawStopScore() {
     const ScoreBoard& board = playerScoreBoard;
-    const std::int64_t money = std::int64_t{board.pandon} * board.finalScore;
+    const Settlement settled = settlementOf(board, pushCount, nagari, board.pandon);
     // The money the Stop would bring, in 냥 like every amount on the table.
     if (textStopScore != nullptr)
-        textStopScore->setText(Util::groupedNumber(money).append("냥"));
+        textStopScore->setText(Util::groupedNumber(settled.money).append("냥"));
     if (textGoCount != nullptr)
         textGoCount->setText(std::to_string(board.goCount + 1));
 }

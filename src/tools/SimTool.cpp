@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/FirstRun.h"
-#include "presentation/DrawScore.h"
+#include "presentation/CardInit.h"
+#include "table/DrawScore.h"
+#include "table/GameManager.h"
 
 namespace tools {
 namespace {

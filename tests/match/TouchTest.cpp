@@ -154,6 +154,7 @@ TEST_F(ExitQuestionTest, TheResultButtonsWaitForTheAnswer) {
     // A drawn hand: the result shows its more-games button.
     GameManager::win = 4;
     GameManager::turn = 0;
+    GameManager::settleHand(SettleStep::HandEnded);
     ASSERT_NE(hw->world().findComponent<PopUpManager>()->draw(Popup::Result), nullptr);
     hw->runFrames(1);
     ask();

@@ -1,6 +1,7 @@
-// The result popup over a bare table: what it shows for each outcome, the money it
-// moves (and the bankrupt rule when the loser cannot pay), the ladder, the tally, the
-// save, the multipliers it carries to the next hand, and where each button leads.
+// The end of a hand over a bare table, settled by the controller and shown by the result
+// popup: what it shows for each outcome, the money moved (and the bankrupt rule when the
+// loser cannot pay), the ladder, the tally, the save, the multipliers carried to the next
+// hand, and where each button leads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +15,11 @@
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
-#include "table/GameManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
 #include "presentation/PopUpManager.h"
-#include "presentation/DrawScore.h"
+#include "table/DrawScore.h"
+#include "table/GameManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class ResultScreenTest : public ::testing::Test {
     }
 
     /// Ends a hand with outcome `win`, the winner's board holding the settlement points,
-    /// and lets the result popup act.
+    /// and lets the result popup show it.
     void showResult(int win, const DataEntry& before, int finalScore, int score = -1,
                     int goCount = 0) {
         hw->world().loadSceneNow("Scene_Table");
@@ -87,9 +88,15 @@ class ResultScreenTest : public ::testing::Test {
         GameManager::win = win;
         GameManager::turn = 0;
         hw->record().clear();
-        popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
+        drawResult();
         ASSERT_NE(popup, nullptr);
         hw->runFrames(1);
+    }
+
+    /// The end of a hand as the controller makes it: the hand settled, then its popup.
+    void drawResult() {
+        GameManager::settleHand(SettleStep::HandEnded);
+        popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
     }
 
     /// The marks and buttons of the popup whose picture is on, and the opponent's
@@ -405,7 +412,7 @@ TEST_F(ResultScreenTest, ShowsTheBreakdownOfTheWinnersMultipliers) {
     GameManager::playerScoreBoard.goCount = 3;
     GameManager::playerScoreBoard.finalScore = 96;
     GameManager::win = 2;
-    popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
+    drawResult();
     hw->runFrames(1);
 
     EXPECT_EQ(text("textScoreDetail"), "[흔들1] 2배  [나가리] 2배  [3고] 2배 ");
@@ -433,7 +440,7 @@ TEST_F(ResultScreenTest, ThePopupIsUnseenUntilItHasBeenFilled) {
     GameManager::playerScoreBoard.pandon = GameManager::npcScoreBoard.pandon = 10;
     GameManager::playerScoreBoard.score = GameManager::playerScoreBoard.finalScore = 7;
     GameManager::win = 2;
-    popup = hw->world().findComponent<PopUpManager>()->draw(Popup::Result);
+    drawResult();
     ASSERT_NE(popup, nullptr);
     auto drawn = [this](const char* name) { return popup->findChild(name)->rendererEnabled(); };
     // The frame that creates it draws none of it: its texts are not written yet.
@@ -546,62 +553,6 @@ TEST_F(ResultScreenTest, ASoundlessPlayerHearsNothing) {
     hw->platform().prefs.setInt("Sound", 0);
     showResult(2, recordOf(0, 5000, 2000, 10), 7);
     EXPECT_EQ(hw->world().services().audio->volume(), 0.0f);
-}
-
-struct LineCase {
-    const char* what;
-    ScoreBoard winner;
-    int nagari, pushCount;
-    const char* line;
-    std::int64_t product;
-};
-
-ScoreBoard boardWith(bool mungdda, bool pibak, bool gwangbak, bool gobak, int hundle, int go) {
-    ScoreBoard b;
-    b.mungdda = mungdda;
-    b.pibak = pibak;
-    b.gwangbak = gwangbak;
-    b.gobak = gobak;
-    b.hundleCount = hundle;
-    b.goCount = go;
-    return b;
-}
-
-TEST(ResultBreakdown, NamesEachMultiplierAndBreaksAfterTheThird) {
-    const std::vector<LineCase> cases{
-        {"no multiplier", boardWith(false, false, false, false, 0, 2), 1, 1, "", 1},
-        {"eight Go", boardWith(false, false, false, false, 0, 8), 1, 1, "[8고] 64배 ", 64},
-        {"a push and three Go", boardWith(false, false, false, false, 0, 3), 1, 2,
-         "[밀기1] 2배  [3고] 2배 ", 4},
-        {"five multipliers in two lines", boardWith(true, true, true, true, 1, 0), 1, 1,
-         "[멍따] 2배  [피박] 2배  [광박] 2배  \n[고박] 2배  [흔들1] 2배  ", 32},
-        {"three shakes after three drawn hands", boardWith(false, false, false, false, 3, 0), 8, 1,
-         "[흔들3] 8배  [나가리] 8배  ", 64},
-        {"counts the game does not multiply", boardWith(false, false, false, false, 4, 9), 3, 3, "",
-         1},
-        {"seven Go with four pushes", boardWith(false, true, false, false, 2, 7), 1, 4,
-         "[피박] 2배  [흔들2] 4배  [밀기2] 4배  \n[7고] 32배 ", 1024},
-    };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto slots = DrawScore::breakdown(c.winner, c.nagari, c.pushCount);
-        EXPECT_EQ(DrawScore::detailLine(slots), c.line);
-        EXPECT_EQ(DrawScore::product(slots), c.product);
-    }
-}
-
-TEST(ResultBreakdown, ThePointsShownCountTheGoUpToSeven) {
-    struct Case {
-        int score, goCount, shown;
-    };
-    for (const Case& c : {Case{7, 3, 10}, Case{8, 7, 15}, Case{8, 8, 8}, Case{7, 0, 7}}) {
-        ScoreBoard b;
-        b.score = c.score;
-        b.goCount = c.goCount;
-        EXPECT_EQ(DrawScore::shownScore(b), c.shown)
-            << c.score << " points, " << c.goCount << " Go";
-    }
-    EXPECT_EQ(DrawScore::doubledUpToEight(8), 1);
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+#include "table/DrawScore.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "presentation/SoundSwitch.h"
+#include "scoring/Settlement.h"
+#include "screens/Ladder.h"
+#include "table/GameManager.h"
+#include "util/Util.h"
+
+namespace {
+
+constexpr const char* GameScene = "Scene_Main";
+// The main menu is not part of the game yet: until it is, the way out and the way on to
+// the ladder start the next hand.
+constexpr const char* MenuScene = "Scene_Main";
+
+constexpr const char* DrawnHandText = "다음판 두배~";
+/// The popup's framed box behind the multiplier line.
+constexpr const char* DetailBoxName = "boxScoreDetail";
+
+/// Shows or hides a button or mark: its picture and its touch together.
+void setShown(engine::GameObject* o, bool on) {
+    if (o == nullptr)
+        return;
+    o->setRendererEnabled(on);
+    o->setColliderEnabled(on);
+}
+
+/// Shows or hides only the picture.
+void setDrawn(engine::GameObject* o, bool on) {
+    if (o != nullptr)
+        o->setRendererEnabled(on);
+}
+
+}  // namespace
+
+// --- lifecycle ---------------------------------------------------------------------------
+
+void DrawScore::awake() {
+    const engine::GameObject& popup = gameObject();
+    auto find = [&popup](const char* name) { return popup.findChild(name); };
+    objPlayerAllin = find("all_in");
+    objWinMark = find("win");
+    objLoseMark = find("lose");
+    objNagariMark = find("nagari");
+    btn_push = find("Btn_push");
+    btn_push_off = find("Btn_push_off");
+    btn_out = find("Btn_exit");
+    btn_moregame = find("Btn_more");
+    btn_confirm = find("Btn_confirm");
+    textScoreDetail = find("textScoreDetail");
+    textGetMoney = find("textGetMoney");
+    textScoreBae = find("textScoreBae");
+    textScoreGet = find("textScoreGet");
+    textScorePandon = find("textScorePandon");
+    textWin = find("textWin");
+    textLose = find("textLose");
+
+    registerHandler("Recv_MoreGame", [this](const std::string&) { Recv_MoreGame(); });
+    registerHandler("Recv_Out", [this](const std::string&) { Recv_Out(); });
+    registerHandler("Recv_Push", [this](const std::string&) { Recv_Push(); });
+    registerHandler("Recv_Select", [this](const std::string&) { Recv_Select(); });
+
+    // Unseen until the start sequence has filled it: a frame of the bare panel, without
+    // its marks, texts and buttons, would flash between the table and the result.
+    gameObject().setRendererEnabledRecursive(false);
+}
+
+void DrawScore::start() {
+    // The popup appears; the steps below choose which of its marks and buttons show.
+    gameObject().setRendererEnabledRecursive(true);
+    const HandResult& hand = GameManager::handResult;
+
+    // The sound follows the player's setting.
+    if (SoundSwitch* sound = SoundSwitch::Instance())
+        sound->applySoundPreference();
+
+    // Every mark and button hidden until the outcome says which to show.
+    for (engine::GameObject* mark : {objPlayerAllin, objWinMark, objLoseMark, objNagariMark})
+        setDrawn(mark, false);
+    for (engine::GameObject* button : {btn_moregame, btn_out, btn_push, btn_confirm})
+        setShown(button, false);
+    setDrawn(btn_push_off, false);
+
+    // The sound of the outcome, and its mark.
+    const int win = hand.win;
+    if (win == 1 || win == 2) {
+        SoundSwitch::play(win == 2 ? Sound::Win : Sound::Lose);
+    } else if (win == 3 || win == 4) {
+        SoundSwitch::play(Sound::Nagari);
+    }
+    setDrawn(objLoseMark, win == 1);
+    setDrawn(objWinMark, win == 2);
+    setDrawn(objNagariMark, win == 3 || win == 4);
+
+    DrawButtonLayout(hand);
+
+    // A drawn hand tells that the next one counts double.
+    if (win == 3 || win == 4) {
+        setText(textScoreDetail, DrawnHandText);
+    } else {
+        DrawScoreText(hand);
+    }
+    // The box of multipliers stands only when there is something to list in it.
+    const bool detailed = textScoreDetail != nullptr && !textScoreDetail->text().empty();
+    setDrawn(gameObject().findChild(DetailBoxName), detailed);
+
+    setText(textWin, std::to_string(hand.countWin) + "승");
+    setText(textLose, std::to_string(hand.countLose) + "패");
+}
+
+// --- the steps of the result -------------------------------------------------------------
+
+void DrawScore::DrawScoreText(const HandResult& hand) {
+    const Settlement& settled = hand.settlement;
+    setText(textScoreDetail, settled.detailLine());
+    std::string moneyText = hand.win == 1 ? "-" : "+";
+    moneyText.append(Util::groupedNumber(hand.end.amount));
+    setText(textGetMoney, moneyText);
+    setText(textScoreBae, std::to_string(settled.product()));
+    setText(textScoreGet, std::to_string(settled.points));
+    setText(textScorePandon, std::to_string(hand.stake));
+}
+
+void DrawScore::DrawButtonLayout(const HandResult& hand) {
+    const int win = hand.win;
+    if (win == 1 || win == 3) {
+        if (!hand.end.allIn) {
+            setDrawn(objPlayerAllin, false);
+            setShown(btn_moregame, true);
+            setShown(btn_out, true);
+            setShown(btn_push, false);
+            setDrawn(btn_push_off, true);
+        } else {
+            // The player cannot pay the whole amount.
+            SoundSwitch::play(Sound::Allin);
+            setDrawn(objPlayerAllin, true);
+            setShown(btn_confirm, true);
+            setShown(btn_moregame, false);
+            setShown(btn_out, false);
+            setShown(btn_push, false);
+        }
+        return;
+    }
+    if (win == 2 || win == 4) {
+        if (!hand.end.allIn) {
+            setDrawn(objPlayerAllin, false);
+            setShown(btn_moregame, true);
+            setShown(btn_out, true);
+            if (win == 2) {
+                // Pushed three times already: the push is shown disabled.
+                const int pushCount = hand.played.pushCount;
+                setShown(btn_push, pushCount <= 7);
+                setDrawn(btn_push_off, pushCount > 7);
+            }
+            setShown(btn_confirm, false);
+        } else {
+            // The opponent cannot pay the whole amount: its picture for the rung it held.
+            const int level = hand.level;
+            if (level >= 0 && level < static_cast<int>(Ladder::arrMoney.size())) {
+                const std::string picture = "Allin_" + std::to_string(level);
+                if (engine::GameObject* o = world().instantiate(picture)) {
+                    o->setPosition({AllinPictureX, AllinPictureY, AllinPictureZ});
+                    o->setColliderEnabled(false);
+                    o->setTag(gameObject().tag());
+                }
+            }
+            SoundSwitch::play(Sound::Allin);
+            setShown(btn_confirm, true);
+            setDrawn(objPlayerAllin, true);
+            setShown(btn_moregame, false);
+            setShown(btn_out, false);
+            setDrawn(btn_push, false);
+        }
+    }
+}
+
+void DrawScore::clearTopButton() {
+    for (engine::GameObject* button : {btn_moregame, btn_out, btn_push, btn_push_off, btn_confirm})
+        setDrawn(button, false);
+}
+
+// --- buttons -----------------------------------------------------------------------------
+
+void DrawScore::Recv_MoreGame() {
+    GameManager::settleHand(SettleStep::AnotherHand);
+    clearTopButton();
+    leaveTo(GameScene);
+}
+
+void DrawScore::Recv_Out() {
+    clearTopButton();
+    leaveTo(MenuScene);
+}
+
+void DrawScore::Recv_Push() {
+    if (GameManager::handResult.win != 2)
+        return;
+    GameManager::settleHand(SettleStep::Pushed);
+    clearTopButton();
+    leaveTo(GameScene);
+}
+
+void DrawScore::Recv_Select() {
+    leaveTo(MenuScene);
+}
+
+// --- helpers -----------------------------------------------------------------------------
+
+void DrawScore::leaveTo(const char* scene) {
+    world().loadScene(scene);
+}
