@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <string>
 
-#include "presentation/CardInit.h"
 #include "content/AssetDirectory.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/Random.h"
-#include "table/GameManager.h"
 #include "persistence/FileManager.h"
+#include "presentation/CardInit.h"
+#include "table/GameManager.h"
 // gostop-tool is a program, not a library: its simulation is built into the benchmark.
+#include "tools/RulesSim.cpp"
 #include "tools/SimTool.cpp"
 
 namespace {
@@ -108,5 +109,26 @@ void BM_TableFrameWaitingForTouch(benchmark::State& state) {
         hw->world().step(engine::VirtualFrameStep);
 }
 BENCHMARK(BM_TableFrameWaitingForTouch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+/// Hands through the rules alone, the built-in player against the opponent: no scene,
+/// no objects, no clock.
+void BM_RulesOnlyHands(benchmark::State& state) {
+    const int hands = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const tools::RulesSimTally tally = tools::simulateRules({.hands = hands, .seed = 1});
+        if (!tally.error.empty()) {
+            state.SkipWithError(tally.error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(tally.playerWins);
+    }
+    state.SetItemsProcessed(state.iterations() * hands);
+    state.SetLabel("items = hands");
+}
+BENCHMARK(BM_RulesOnlyHands)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

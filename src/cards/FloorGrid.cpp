@@ -12,7 +12,8 @@ void FloorGrid::removefloorCard(const Card& w) {
     // every matching cell goes, not only the first
     for (auto& row : grid_) {
         for (int c = 0; c < StackDepth; ++c) {
-            if (row[c].fileName != w.fileName) {
+            // The month first: a cheap test that most cells fail.
+            if (row[c].number != w.number || row[c].fileName != w.fileName) {
                 continue;
             }
             // the cell reads empty from now on; its worth and markers are left as they were

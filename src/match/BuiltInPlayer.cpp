@@ -3,7 +3,7 @@
 namespace builtin {
 
 std::size_t chooseHandCard(const PlayerView& view) {
-    const std::vector<Card>& hand = view.hand;
+    const std::span<const Card> hand = view.hand;
     if (hand.empty())
         return 0;
     // A bonus card is always worth playing first.

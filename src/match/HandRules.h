@@ -50,6 +50,8 @@ RuleSteps answerFourOfAMonth(HandState& s);
 void markHand(HandState& s);
 /// The card the opponent's fixed priorities play: its hand position.
 [[nodiscard]] std::size_t npcChoice(const HandState& s);
+/// The card the opponent's fixed priorities would play from `side`'s hand.
+[[nodiscard]] std::size_t basicChoice(const HandState& s, Side side);
 /// Whether one of the opponent's priorities chose the card (else it plays its first
 /// card, or its second when the first is of the pile top's month).
 [[nodiscard]] bool npcHasPreference(const HandState& s);

@@ -27,15 +27,22 @@ void compare(std::ostringstream& out, const char* name, const T& a, const T& b) 
 }  // namespace
 
 void HandState::clearHand() {
-    HandState fresh;
-    fresh.playerScoreBoard = playerScoreBoard;
-    fresh.npcScoreBoard = npcScoreBoard;
-    fresh.turn = turn;
-    fresh.win = win;
-    fresh.nagari = nagari;
-    fresh.whoFirst = whoFirst;
-    fresh.pushCount = pushCount;
-    *this = std::move(fresh);
+    // Lists are emptied in place: a run of hands reuses their room.
+    for (std::vector<Card>* list :
+         {&floorCard, &playerCard, &npcCard, &pileCard, &playerGainCard, &npcGainCard, &getCard})
+        list->clear();
+    floor.ClearFloor();
+    dicServiceBackup.clear();
+    playerScore = npcScore = 0;
+    playerBbuckNum.fill(0);
+    npcBbuckNum.fill(0);
+    hitCard = ioCard = Card{};
+    iplayerBomb = inpcBomb = PlayCode::Plain;
+    chooseNum = -1;
+    isGo = -1;
+    chongtongwin = 0;
+    bombCheckNumber.fill(0);
+    bombCardsMade = 0;
 }
 
 std::ostream& operator<<(std::ostream& out, const HandState& s) {

@@ -7,8 +7,8 @@ namespace rules {
 namespace {
 
 /// The opponent's preference, or none.
-const Card* preferredCard(const HandState& s) {
-    const std::vector<Card>& hand = s.npcCard;
+const Card* preferredCard(const HandState& s, Side side) {
+    const std::vector<Card>& hand = s.handOf(side);
     const std::vector<Card>& floor = s.floorCard;
 
     // A bonus card first.
@@ -42,13 +42,17 @@ const Card* preferredCard(const HandState& s) {
 }  // namespace
 
 bool npcHasPreference(const HandState& s) {
-    return preferredCard(s) != nullptr;
+    return preferredCard(s, Side::Npc) != nullptr;
 }
 
 std::size_t npcChoice(const HandState& s) {
-    const std::vector<Card>& hand = s.npcCard;
-    if (const Card* preferred = preferredCard(s))
-        return handPositionOf(hand, preferred->fileName + "(Clone)");
+    return basicChoice(s, Side::Npc);
+}
+
+std::size_t basicChoice(const HandState& s, Side side) {
+    const std::vector<Card>& hand = s.handOf(side);
+    if (const Card* preferred = preferredCard(s, side))
+        return static_cast<std::size_t>(preferred - hand.data());
     // No preference: the first card, unless its month is the pile top's.
     if (hand.empty())
         return 0;

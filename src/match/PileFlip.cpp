@@ -82,7 +82,7 @@ RuleSteps makeBbuck(HandState& s, Side side, std::vector<Card> bonusCards) {
         s.dicServiceBackup[key] = bonusCards[i];
         RuleEvent stacked = cardEvent(RuleEventKind::BonusStacked, side, bonusCards[i]);
         stacked.count = static_cast<int>(i);
-        co_yield stacked;
+        co_yield std::move(stacked);
     }
 }
 
@@ -100,7 +100,7 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
         RuleEvent bonus = cardEvent(RuleEventKind::BonusFlipped, side, s.ioCard);
         bonus.count = serviceCount;
         bonus.from = afterBombCard ? 4 : 3;
-        co_yield bonus;
+        co_yield std::move(bonus);
         flippedBonus.push_back(s.ioCard);
         if (s.pileCard.empty())
             break;

@@ -2,6 +2,7 @@
 // card, a bomb card, a bomb, a shake), the card laid on the floor and what it will
 // capture noted in `getCard`. Nothing leaves the floor before the flip.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "match/HandRules.h"
@@ -12,11 +13,6 @@
 namespace rules {
 
 namespace {
-
-int monthCount(const std::vector<Card>& list, int month) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(),
-                                          [month](const Card& c) { return c.number == month; }));
-}
 
 /// A bonus card: captured at once, replaced from the pile, and the side plays again.
 RuleSteps playBonusCard(HandState& s, Side side, std::size_t position) {
@@ -53,22 +49,36 @@ RuleSteps eatStackWithPlayedCard(HandState& s, Side side, int month) {
 }  // namespace
 
 void markHand(HandState& s) {
+    // How many of each month the player can see, and how many the floor and hand hold.
+    std::array<int, Card::BombMonth + 1> seen{}, onFloor{}, inHand{};
+    auto tally = [](std::array<int, Card::BombMonth + 1>& counts, const std::vector<Card>& list) {
+        for (const Card& c : list) {
+            if (c.number >= 0 && c.number <= Card::BombMonth)
+                ++counts[static_cast<std::size_t>(c.number)];
+        }
+    };
+    tally(onFloor, s.floorCard);
+    tally(inHand, s.playerCard);
+    tally(seen, s.npcGainCard);
+    tally(seen, s.playerGainCard);
+    for (std::size_t m = 0; m < seen.size(); ++m)
+        seen[m] += onFloor[m] + inHand[m];
+
     s.bombCheckNumber.fill(0);
     std::size_t bombMonths = 0;
     for (Card& card : s.playerCard) {
         const int m = card.number;
         // Bonus and bomb cards pair with nothing: no marker, whatever their counts say
         // (four bomb cards in the hand would otherwise read as a whole month in sight).
-        if (m == Card::BonusMonth || m == Card::BombMonth) {
+        if (m == Card::BonusMonth || m == Card::BombMonth || m < 0 || m > Card::BombMonth) {
             card.safe = card.enable = card.bomb = false;
             continue;
         }
+        const auto month = static_cast<std::size_t>(m);
         // Safe: all four of its month are in the player's sight.
-        const int seen = monthCount(s.npcGainCard, m) + monthCount(s.playerGainCard, m) +
-                         monthCount(s.floorCard, m) + monthCount(s.playerCard, m);
-        card.safe = seen == 4;
-        card.enable = monthCount(s.floorCard, m) > 0;
-        card.bomb = monthCount(s.playerCard, m) == 3 && card.enable;
+        card.safe = seen[month] == 4;
+        card.enable = onFloor[month] > 0;
+        card.bomb = inHand[month] == 3 && card.enable;
         if (card.bomb &&
             std::find(s.bombCheckNumber.begin(), s.bombCheckNumber.end(), m) ==
                 s.bombCheckNumber.end() &&

@@ -5,16 +5,16 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "match/HandState.h"
 
 struct PlayerView {
     Side side = Side::Player;
-    std::vector<Card> hand;
-    std::vector<Card> floor;
-    std::vector<Card> ownCaptured;
-    std::vector<Card> otherCaptured;
+    std::span<const Card> hand;
+    std::span<const Card> floor;
+    std::span<const Card> ownCaptured;
+    std::span<const Card> otherCaptured;
     std::size_t pileCount = 0;
     std::size_t otherHandCount = 0;
     ScoreBoard ownBoard{};
@@ -25,5 +25,5 @@ struct PlayerView {
     int waitingFor = 0;
 };
 
-/// The view of `side`.
+/// The view of `side`; it reads the hand's lists and lives no longer than the hand.
 [[nodiscard]] PlayerView viewOf(const HandState& s, Side side);

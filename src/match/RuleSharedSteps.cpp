@@ -114,8 +114,9 @@ int removeCard(HandState& s) {
     const int n = static_cast<int>(s.getCard.size());
     for (const Card& pending : s.getCard) {
         auto onFloor =
-            std::find_if(s.floorCard.begin(), s.floorCard.end(),
-                         [&pending](const Card& c) { return c.fileName == pending.fileName; });
+            std::find_if(s.floorCard.begin(), s.floorCard.end(), [&pending](const Card& c) {
+                return c.number == pending.number && c.fileName == pending.fileName;
+            });
         if (onFloor == s.floorCard.end())
             continue;
         s.floor.removefloorCard(*onFloor);

@@ -1,5 +1,72 @@
 #include "match/RuleSteps.h"
 
+#include <array>
+#include <new>
+
+namespace {
+
+/// Freed step frames by size, for the next steps of the same size. Under the address
+/// sanitizer every frame is its own allocation, so that a frame used after its end shows.
+struct FramePool {
+    static constexpr std::size_t Granule = 64;
+    static constexpr std::size_t Classes = 32;
+    static constexpr std::size_t KeptPerClass = 64;
+    std::array<std::vector<void*>, Classes> free;
+
+    FramePool() = default;
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+    ~FramePool() {
+        for (auto& list : free) {
+            for (void* frame : list)
+                ::operator delete(frame);
+        }
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PoolFrames = false;
+#else
+constexpr bool PoolFrames = true;
+#endif
+
+FramePool& framePool() {
+    thread_local FramePool pool;
+    return pool;
+}
+
+std::size_t sizeClass(std::size_t size) {
+    return (size + FramePool::Granule - 1) / FramePool::Granule;
+}
+
+}  // namespace
+
+void* RuleSteps::promise_type::operator new(std::size_t size) {
+    const std::size_t k = sizeClass(size);
+    if (PoolFrames && k < FramePool::Classes) {
+        std::vector<void*>& list = framePool().free[k];
+        if (!list.empty()) {
+            void* frame = list.back();
+            list.pop_back();
+            return frame;
+        }
+        return ::operator new(k* FramePool::Granule);
+    }
+    return ::operator new(size);
+}
+
+void RuleSteps::promise_type::operator delete(void* frame, std::size_t size) {
+    const std::size_t k = sizeClass(size);
+    if (PoolFrames && k < FramePool::Classes) {
+        std::vector<void*>& list = framePool().free[k];
+        if (list.size() < FramePool::KeptPerClass) {
+            list.push_back(frame);
+            return;
+        }
+    }
+    ::operator delete(frame);
+}
+
 RuleSteps& RuleSteps::operator=(RuleSteps&& other) noexcept {
     if (this != &other) {
         if (handle_)

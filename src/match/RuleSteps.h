@@ -5,6 +5,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -19,12 +20,16 @@ class RuleSteps {
         std::coroutine_handle<promise_type> inner;
         std::exception_ptr error;
 
+        // A hand runs hundreds of small steps: their frames are kept for reuse.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
+
         RuleSteps get_return_object() {
             return RuleSteps(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(RuleEvent e) {
+        std::suspend_always yield_value(RuleEvent&& e) {
             event = std::move(e);
             hasEvent = true;
             return {};

@@ -2,6 +2,8 @@
 
 #include "cards/CardSets.h"
 
+#include <algorithm>
+
 int gwangPoints(int gwang, bool rainGwang) {
     if (gwang == 3)
         return rainGwang ? 2 : 3;
@@ -39,8 +41,16 @@ CaptureScore scoreCaptures(const std::vector<Card>& captured) {
         s.points += s.fives - 4;
     if (s.pi >= 10)
         s.points += s.pi - 9;
+    // One pass over the captures for the four sets.
+    for (const Card& c : captured) {
+        for (std::size_t k = 0; k < CardSets.size(); ++k) {
+            const CardSet& set = CardSets[k];
+            if (c.values == set.worth &&
+                std::find(set.months.begin(), set.months.end(), c.number) != set.months.end())
+                ++s.sets[k];
+        }
+    }
     for (std::size_t k = 0; k < CardSets.size(); ++k) {
-        s.sets[k] = cardsOfSet(captured, CardSets[k]);
         if (s.sets[k] == 3)
             s.points += setPoints(k);
     }

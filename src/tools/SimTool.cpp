@@ -1,5 +1,7 @@
 #include "tools/SimTool.h"
 
+#include "tools/RulesSim.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -11,19 +13,27 @@
 #include "engine/HeadlessWorld.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "match/Seat.h"
 #include "persistence/FileManager.h"
 #include "persistence/FirstRun.h"
 #include "presentation/CardInit.h"
-#include "table/DrawScore.h"
 #include "table/GameManager.h"
 
 namespace tools {
 namespace {
 
 constexpr const char* SimUsage =
-    "usage: gostop-tool sim --hands N [--seed S]\n"
+    "usage: gostop-tool sim --hands N [--seed S] [--rules-only [--player NAME]\n"
+    "                       [--opponent NAME] [--duplicate]]\n"
     "Plays N hands headless, the built-in player against the opponent, and prints the\n"
-    "wins, the drawn hands and the speed as JSON. The same seed plays the same hands.\n";
+    "wins, the drawn hands and the speed as JSON. The same seed plays the same hands.\n"
+    "  --rules-only      the same hands through the rules alone: no scene, no clock\n"
+    "  --player NAME     who plays the player's seat (default auto)\n"
+    "  --opponent NAME   who plays the opponent's seat (default basic)\n"
+    "                    NAME: basic (the opponent's fixed priorities), auto (the\n"
+    "                    built-in player)\n"
+    "  --duplicate       every deal twice, the second time with the hands (and the\n"
+    "                    lead) swapped; adds the player seat's points and money a hand\n";
 
 /// The virtual clock's step, a table at 30 frames a second. The rules wait in game
 /// seconds, not in frames, so the hands play out as at 60 frames in half the frames.
@@ -110,11 +120,37 @@ SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
 int runSimTool(const std::vector<std::string>& args) {
     std::optional<std::uint64_t> hands;
     std::uint64_t seed = engine::Random::runSeed();
+    RulesSimOptions rules;
+    bool rulesOnly = false;
+    bool seatsChosen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(SimUsage, stdout);
             return 0;
+        }
+        if (arg == "--rules-only") {
+            rulesOnly = true;
+            continue;
+        }
+        if (arg == "--duplicate") {
+            rules.duplicate = true;
+            seatsChosen = true;
+            continue;
+        }
+        if ((arg == "--player" || arg == "--opponent") && i + 1 < args.size()) {
+            const std::string& name = args[++i];
+            if (!makeSeat(name)) {
+                std::string known;
+                for (const std::string& n : seatNames())
+                    known.append(known.empty() ? "" : ", ").append(n);
+                std::fprintf(stderr, "error: %s '%s' is not a player the game knows (%s)\n",
+                             arg.c_str(), name.c_str(), known.c_str());
+                return 2;
+            }
+            (arg == "--player" ? rules.player : rules.opponent) = name;
+            seatsChosen = true;
+            continue;
         }
         if ((arg == "--hands" || arg == "--seed") && i + 1 < args.size()) {
             std::uint64_t value = 0;
@@ -139,8 +175,26 @@ int runSimTool(const std::vector<std::string>& args) {
         std::fputs("error: sim needs --hands N (try gostop-tool sim --help)\n", stderr);
         return 2;
     }
+    if (seatsChosen && !rulesOnly) {
+        std::fputs(
+            "error: --player, --opponent and --duplicate go with --rules-only (the table "
+            "plays the built-in player against the opponent)\n",
+            stderr);
+        return 2;
+    }
 
-    const SimTally tally = simulateHands(static_cast<int>(*hands), seed, SimFrameStepSec);
+    RulesSimTally tally;
+    if (rulesOnly) {
+        rules.hands = static_cast<int>(*hands);
+        rules.seed = seed;
+#ifndef NDEBUG
+        rules.checkInvariants = true;
+#endif
+        tally = simulateRules(rules);
+    } else {
+        static_cast<SimTally&>(tally) =
+            simulateHands(static_cast<int>(*hands), seed, SimFrameStepSec);
+    }
     if (!tally.error.empty()) {
         std::fprintf(stderr, "error: %s\n", tally.error.c_str());
         return 1;
@@ -153,6 +207,12 @@ int runSimTool(const std::vector<std::string>& args) {
     out["seconds"] = std::round(tally.seconds * 1000) / 1000;
     out["handsPerSecond"] =
         tally.seconds > 0 ? std::round(tally.hands / tally.seconds * 10) / 10 : 0.0;
+    if (rules.duplicate && tally.hands > 0) {
+        out["pointsPerHand"] =
+            std::round(static_cast<double>(tally.points) / tally.hands * 1000) / 1000;
+        out["moneyPerHand"] =
+            std::round(static_cast<double>(tally.money) / tally.hands * 1000) / 1000;
+    }
     std::puts(out.dump().c_str());
     return 0;
 }

@@ -1,0 +1,70 @@
+#include "match/Seat.h"
+
+#include "match/BuiltInPlayer.h"
+#include "match/HandRules.h"
+#include "match/PlayerView.h"
+
+namespace {
+
+/// The opponent's fixed priorities: the card by its list, the higher of two floor cards,
+/// and Go only while the other side has not gone and has little.
+class BasicSeat final : public Seat {
+  public:
+    std::size_t chooseHandCard(const HandState& s, Side side) override {
+        return rules::basicChoice(s, side);
+    }
+    int chooseFloorCard(const HandState&, Side, const Card& first, const Card& second) override {
+        return first.values < second.values ? 1 : 0;
+    }
+    int answer(const HandState& s, Side side) override {
+        switch (static_cast<Waiting>(s.turn)) {
+            case Waiting::GoOrStop: {
+                const ScoreBoard& otherBoard = s.boardOf(other(side));
+                const bool go =
+                    !s.handOf(side).empty() && otherBoard.goCount <= 0 && otherBoard.score <= 4;
+                return go ? 1 : 2;
+            }
+            case Waiting::SeptemberAnimal:
+                return 1;
+            default:
+                return 2;
+        }
+    }
+};
+
+/// The built-in player: everything from its side's view.
+class AutoSeat final : public Seat {
+  public:
+    std::size_t chooseHandCard(const HandState& s, Side side) override {
+        return builtin::chooseHandCard(viewOf(s, side));
+    }
+    int chooseFloorCard(const HandState& s, Side side, const Card& first,
+                        const Card& second) override {
+        return builtin::chooseFloorCard(viewOf(s, side), first, second);
+    }
+    int answer(const HandState& s, Side side) override {
+        const PlayerView view = viewOf(s, side);
+        switch (static_cast<Waiting>(s.turn)) {
+            case Waiting::GoOrStop:
+                return builtin::answerGoStop(view);
+            case Waiting::SeptemberAnimal:
+                return builtin::answerSeptemberAnimal(view);
+            default:
+                return builtin::answerFourOfAMonth(view);
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Seat> makeSeat(std::string_view name) {
+    if (name == "basic")
+        return std::make_unique<BasicSeat>();
+    if (name == "auto")
+        return std::make_unique<AutoSeat>();
+    return nullptr;
+}
+
+std::vector<std::string> seatNames() {
+    return {"basic", "auto"};
+}

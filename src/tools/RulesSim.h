@@ -1,0 +1,33 @@
+// gostop-tool sim --rules-only: hands played through the rules alone, with no scene, no
+// objects and no clock, the seats played by the named players; and the duplicate run,
+// where every deal is played twice with the seats' cards swapped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/SimTool.h"
+
+namespace tools {
+
+struct RulesSimOptions {
+    int hands = 0;
+    std::uint64_t seed = 0;
+    std::string player = "auto";
+    std::string opponent = "basic";
+    /// Every deal twice, the second time with the hands swapped (and the lead with them).
+    bool duplicate = false;
+    /// Check every card's place and the score after each step.
+    bool checkInvariants = false;
+};
+
+struct RulesSimTally : SimTally {
+    /// For the player's seat: the settled points and money won (negative when lost).
+    std::int64_t points = 0;
+    std::int64_t money = 0;
+};
+
+/// Plays the hands; the same seed deals the same hands as `simulateHands`.
+[[nodiscard]] RulesSimTally simulateRules(const RulesSimOptions& options);
+
+}  // namespace tools
