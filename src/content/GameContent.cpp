@@ -16,6 +16,7 @@
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 #include "scoring/DrawScore.h"
+#include "screens/MainMenu.h"
 
 namespace content {
 namespace {
@@ -66,6 +67,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ExitQuestion>("ExitQuestion");
     registry.add<AutoPlayer>("AutoPlayer");
     registry.add<DrawScore>("DrawScore");
+    registry.add<MainMenu>("MainMenu");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
