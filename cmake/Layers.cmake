@@ -19,7 +19,8 @@ set(GOSTOP_LAYER_TABLE
     "content      : engine bridge cards match persistence presentation scoring screens"
     "platform/sdl : engine"
     "tools        : engine util cards content match persistence presentation scoring"
-    "app          : engine bridge content persistence platform/sdl")
+    "app          : engine bridge content persistence platform/sdl"
+)
 
 # The folders that are still built as one library, gostop_game, because the includes
 # below run against the table and close circles among them. A folder leaves this list
@@ -39,7 +40,8 @@ set(GOSTOP_LAYER_CROSSINGS
     "scoring/MoneySettlement.cpp -> match/GameManager.h"
     "scoring/ScoreCount.cpp -> match/GameManager.h"
     # The result popup reads the hand's outcome from the controller's statics.
-    "scoring/DrawScore.cpp -> match/GameManager.h")
+    "scoring/DrawScore.cpp -> match/GameManager.h"
+)
 
 # Reads the table into GOSTOP_LAYERS (the folders, in table order) and GOSTOP_USES_<folder>
 # (the folders it may use), in the caller's scope.
