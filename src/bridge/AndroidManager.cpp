@@ -1,8 +1,6 @@
 #include "bridge/AndroidManager.h"
 
 #include "engine/World.h"
-#include "table/GameManager.h"
-#include "screens/MainMenu.h"
 
 void AndroidManager::awakeInstance() {
     registerHandler("RecvEndPg", [this](const std::string&) { RecvEndPg(); });
@@ -20,9 +18,11 @@ void AndroidManager::RecvEndPg() {
 }
 
 void AndroidManager::RecvEndPgNo(const std::string& pos) {
+    // The question's last argument named who asked; each asker keeps its own latch on
+    // its handler object: the main menu's "Background", the game's "GameObject".
     if (pos == "1") {
-        MainMenu::bCallExit = false;
+        world().sendMessage("Background", ExitDeclined);
     } else if (pos == "2") {
-        GameManager::bInGameCallExit = false;
+        world().sendMessage("GameObject", ExitDeclined);
     }
 }

@@ -13,6 +13,7 @@
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "screens/MainMenu.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
@@ -66,6 +67,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ExitQuestion>("ExitQuestion");
     registry.add<AutoPlayer>("AutoPlayer");
     registry.add<DrawScore>("DrawScore");
+    registry.add<MainMenu>("MainMenu");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,

@@ -59,6 +59,8 @@ void GameManager::awake() {
         if (AndroidManager* bridge = AndroidManager::get_Instance())
             bridge->call("showDilog", {"", "", "2"});
     });
+    registerHandler(AndroidManager::ExitDeclined,
+                    [](const std::string&) { bInGameCallExit = false; });
 }
 
 void GameManager::findSceneObjects() {
