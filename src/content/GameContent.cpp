@@ -80,6 +80,14 @@ std::optional<GameContent> GameContent::load(const std::filesystem::path& assetD
     content.manifest_ = std::move(*manifest);
     content.scenes_ = readFolder(assetDir / "scenes");
     content.prefabs_ = readFolder(assetDir / "prefabs");
+    for (auto& [name, doc] : content.scenes_) {
+        if (doc.is_object() && doc.contains("objects"))
+            expandRepeats(doc["objects"]);
+    }
+    for (auto& [path, doc] : content.prefabs_) {
+        if (doc.is_object() && doc.contains("children"))
+            expandRepeats(doc["children"]);
+    }
     registerGameComponents(content.components_);
     return content;
 }
@@ -89,7 +97,10 @@ void GameContent::install(engine::World& world) const {
     for (const auto& [name, doc] : scenes_) {
         const json* objects = &doc;
         world.registerScene(name, [this, objects](engine::World& w) {
-            buildObjects(w, objects->value("objects", json::array()), components_);
+            // The scene's list as it is, not a copy: a hand builds its scene afresh.
+            static const json none = json::array();
+            const auto list = objects->find("objects");
+            buildObjects(w, list != objects->end() ? *list : none, components_);
         });
     }
     for (const auto& [path, doc] : prefabs_) {

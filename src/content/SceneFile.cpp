@@ -201,9 +201,11 @@ engine::GameObject* buildObject(engine::World& world, const json& d,
     applyFields(o, d);
     if (d.contains("children"))
         buildList(world, d["children"], components, &o);
-    for (const auto& c : d.value("components", json::array())) {
-        if (c.is_string())
-            components.attach(c.get<std::string>(), o);
+    if (const auto list = d.find("components"); list != d.end() && list->is_array()) {
+        for (const auto& c : *list) {
+            if (c.is_string())
+                components.attach(c.get<std::string>(), o);
+        }
     }
     return &o;
 }
@@ -211,6 +213,39 @@ engine::GameObject* buildObject(engine::World& world, const json& d,
 void buildObjects(engine::World& world, const json& objects,
                   const engine::ComponentRegistry& components) {
     buildList(world, objects, components, nullptr);
+}
+
+void expandRepeats(json& objects) {
+    if (!objects.is_array())
+        return;
+    json expanded = json::array();
+    for (json& d : objects) {
+        if (!d.is_object() || !d.contains("repeat") || !d["repeat"].is_object()) {
+            if (d.is_object() && d.contains("children"))
+                expandRepeats(d["children"]);
+            expanded.push_back(std::move(d));
+            continue;
+        }
+        // The copies as the build would number and place them, made once.
+        const int count = d["repeat"].value("count", 0);
+        const engine::Vec3 step = vec3(d["repeat"].value("step", json())).value_or(engine::Vec3{});
+        const bool placed = d.contains("position");
+        const std::optional<engine::Vec3> base =
+            placed ? vec3(d["position"]) : std::optional<engine::Vec3>(engine::Vec3{});
+        for (int i = 0; i < count && i < 100; ++i) {
+            json copy = numberedCopy(d, i);
+            copy.erase("repeat");
+            if (base) {
+                const engine::Vec3 at = *base + step * static_cast<float>(i);
+                copy["position"] = json::array({at.x, at.y, at.z});
+            }
+            // Repeats inside come after the copy's own numbering, as when building.
+            if (copy.contains("children"))
+                expandRepeats(copy["children"]);
+            expanded.push_back(std::move(copy));
+        }
+    }
+    objects = std::move(expanded);
 }
 
 }  // namespace content

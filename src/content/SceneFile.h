@@ -27,6 +27,10 @@ void buildObjects(engine::World& world, const nlohmann::json& objects,
                   const engine::ComponentRegistry& components);
 
 /// Builds one object (with its children) from its description; none when it is unusable.
+/// Replaces each repeated object of the list (and of its children) by its numbered,
+/// placed copies, so that building the list later does no numbering.
+void expandRepeats(nlohmann::json& objects);
+
 engine::GameObject* buildObject(engine::World& world, const nlohmann::json& description,
                                 const engine::ComponentRegistry& components,
                                 engine::GameObject* parent = nullptr);

@@ -17,6 +17,11 @@ GameObject::~GameObject() {
         world_->unregisterComponent(c.get());
 }
 
+void GameObject::setModality(Modality m) {
+    world_->noteModality(modality_, m);
+    modality_ = m;
+}
+
 void GameObject::setName(std::string name) {
     std::string old = std::exchange(name_, std::move(name));
     world_->renameObject(*this, old);

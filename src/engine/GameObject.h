@@ -128,7 +128,7 @@ class GameObject {
     /// Switches the renderer of this object and of all its children.
     void setRendererEnabledRecursive(bool on);
     [[nodiscard]] Modality modality() const { return modality_; }
-    void setModality(Modality m) { modality_ = m; }
+    void setModality(Modality m);
 
     // --- what it shows ---
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }

@@ -117,6 +117,7 @@ GameObject& World::cloneInto(const GameObject& original, GameObject* parent, boo
 void World::markSubtree(GameObject& object, bool atOnce) {
     noteChange();
     object.destroyPending_ = true;
+    destroyQueued_ = true;
     if (atOnce)
         object.destroyedAtOnce_ = true;
     for (GameObject* child : object.children_)
@@ -380,6 +381,8 @@ void World::updateComponents() {
 }
 
 void World::flushDestroyed() {
+    if (!destroyQueued_)
+        return;
     // onDestroy may destroy more objects: go on until none is pending.
     for (;;) {
         std::vector<GameObject*> doomed;
@@ -406,11 +409,21 @@ void World::flushDestroyed() {
             o->children_.clear();
             byId_.erase(o->id_);
             unindexName(*o, o->name_);
+            if (o->modality_ == Modality::Pausing)
+                --pausingObjects_;
         }
         std::erase_if(objects_,
                       [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
     }
     std::erase(components_, static_cast<Behaviour*>(nullptr));
+    destroyQueued_ = false;
+}
+
+void World::noteModality(Modality from, Modality to) {
+    if (from == Modality::Pausing)
+        --pausingObjects_;
+    if (to == Modality::Pausing)
+        ++pausingObjects_;
 }
 
 TweenId World::moveTo(GameObject& object, TweenSpec spec, const Behaviour* owner) {
@@ -490,6 +503,8 @@ GameObject* World::topModal() const {
 }
 
 bool World::paused() const {
+    if (pausingObjects_ == 0)
+        return false;
     return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) {
         return o->modality_ == Modality::Pausing && o->activeInHierarchy();
     });

@@ -130,6 +130,8 @@ class World {
     [[nodiscard]] Seconds runTime() const { return runTime_; }
     /// True while a pausing modal is open: the world stands still but for its buttons.
     [[nodiscard]] bool paused() const;
+    /// Keeps count of the objects that pause the game (called by `GameObject::setModality`).
+    void noteModality(Modality from, Modality to);
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
 
     // --- when the next frame is needed ---
@@ -215,6 +217,11 @@ class World {
     std::map<std::string, ResourceBuilder> resources_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    /// Objects that pause the game while they are shown, so that a frame without one
+    /// need not look for one.
+    std::size_t pausingObjects_ = 0;
+    /// Some object waits to be destroyed at the end of the frame.
+    bool destroyQueued_ = false;
     std::map<ObjectId, GameObject*> byId_;
     std::unordered_multimap<std::string, GameObject*> byName_;  // every object not yet gone
     std::vector<Behaviour*> components_;  // creation order; null where one was removed
