@@ -101,6 +101,9 @@ struct HandState {
     [[nodiscard]] PlayCode& playCodeOf(Side side) {
         return side == Side::Player ? iplayerBomb : inpcBomb;
     }
+    [[nodiscard]] PlayCode playCodeOf(Side side) const {
+        return side == Side::Player ? iplayerBomb : inpcBomb;
+    }
 
     friend bool operator==(const HandState&, const HandState&) = default;
 };

@@ -210,6 +210,8 @@ class GameManager : public engine::Behaviour {
     /// Plays a side's turn from its chosen card, then hands the table on.
     Routine playTurn(Side side, std::size_t position);
     void endTurnFlags(Side side);
+    /// In a debug build, logs any broken invariant of the hand after `side`'s turn.
+    void checkHand(Side side) const;
     Routine showBonusFlip(const RuleEvent& e);
     Routine showBombCardAdded(const RuleEvent& e);
     Routine showPlaysAgain(Side side);

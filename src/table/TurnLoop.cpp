@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
+#include "match/HandInvariants.h"
 #include "presentation/CardInit.h"
 #include "presentation/CardObject.h"
 #include "presentation/SoundSwitch.h"
@@ -67,9 +69,23 @@ engine::Routine GameManager::turnPC() {
 engine::Routine GameManager::playTurn(Side side, std::size_t position) {
     RuleSteps steps = rules::playTurn(hand, side, position, ruleContext_);
     co_await runSteps(steps);
+    checkHand(side);
     if (win != 0)
         co_return;  // the hand has ended
     endTurnFlags(side);
+}
+
+void GameManager::checkHand(Side side) const {
+#ifndef NDEBUG
+    // Every card in one place and the score as the captures count it; a table that broke
+    // either says so in the log (a test that lays out a table by hand may break them).
+    const bool counted =
+        hand.playCodeOf(side) != PlayCode::Bonus && hand.boardOf(side).bbuckCount < 3;
+    if (const std::string faults = invariantFaults(hand, side, counted); !faults.empty())
+        engine::logLine("the hand broke an invariant: " + faults);
+#else
+    (void)side;
+#endif
 }
 
 void GameManager::endTurnFlags(Side side) {

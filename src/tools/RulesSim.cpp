@@ -100,6 +100,13 @@ RulesSimTally simulateRules(const RulesSimOptions& options) {
             return tally;
         }
         count(tally, s.win);
+        if (options.outcomes != nullptr)
+            options.outcomes->push_back(s.win);
+        if (options.checkInvariants && !end.allIn &&
+            end.purses.npc + end.purses.player != run.purses.npc + run.purses.player) {
+            tally.error = "hand " + std::to_string(hand + 1) + ": the settlement made or lost money";
+            return tally;
+        }
         settle(tally, s, end);
         const int leader = s.whoFirst;
 

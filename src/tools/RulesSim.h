@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/SimTool.h"
 
@@ -17,8 +18,11 @@ struct RulesSimOptions {
     std::string opponent = "basic";
     /// Every deal twice, the second time with the hands swapped (and the lead with them).
     bool duplicate = false;
-    /// Check every card's place and the score after each step.
+    /// Check every card's place and the score after each step, and that the settlement
+    /// moves money from one side to the other without making or losing any.
     bool checkInvariants = false;
+    /// When given, each hand's outcome is added to it in order.
+    std::vector<int>* outcomes = nullptr;
 };
 
 struct RulesSimTally : SimTally {

@@ -55,7 +55,8 @@ bool parseCount(const std::string& text, std::uint64_t& value) {
 
 }  // namespace
 
-SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
+SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec,
+                       std::vector<int>* outcomes) {
     SimTally tally;
     const auto began = std::chrono::steady_clock::now();
 
@@ -99,6 +100,8 @@ SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec) {
 
         // The new scene has not started yet: its controller still holds the outcome.
         ++tally.hands;
+        if (outcomes != nullptr)
+            outcomes->push_back(GameManager::win);
         switch (GameManager::win) {
             case 1:
                 ++tally.npcWins;

@@ -23,7 +23,9 @@ struct SimTally {
 
 /// Plays `hands` hands from `seed` with the game's content in memory (no save file).
 /// `frameStepSec` is the virtual clock's step.
-[[nodiscard]] SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec);
+/// With `outcomes`, each hand's outcome is added to it in order.
+[[nodiscard]] SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec,
+                                     std::vector<int>* outcomes = nullptr);
 
 /// Runs `gostop-tool sim ARGS`; returns the process exit status.
 int runSimTool(const std::vector<std::string>& args);

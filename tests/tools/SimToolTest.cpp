@@ -40,3 +40,56 @@ TEST(SimTool, BadUsageExitsTwoWithAnErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+nlohmann::json simTally(const std::string& args) {
+    const ToolRun run = runTool("sim " + args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.out;
+    return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json::object();
+}
+
+/// The rules alone and the table play the same hands from the same seed: the same deals,
+/// choices and outcomes, so the same tally.
+class RulesOnlySim : public ::testing::TestWithParam<int> {};
+
+TEST_P(RulesOnlySim, GivesTheTablesWinsLossesAndDraws) {
+    const std::string hands = "--hands 500 --seed " + std::to_string(GetParam());
+    const nlohmann::json table = simTally(hands);
+    const nlohmann::json rules = simTally(hands + " --rules-only");
+    for (const char* key : {"hands", "playerWins", "npcWins", "draws"})
+        EXPECT_EQ(rules[key], table[key]) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RulesOnlySim, ::testing::Range(1, 21));
+
+TEST(SimTool, SeatsByNameAndDuplicateDeals) {
+    // The opponent's priorities against themselves: a fair game the seats share.
+    const nlohmann::json basic =
+        simTally("--hands 300 --seed 4 --rules-only --player basic --opponent basic --duplicate");
+    EXPECT_EQ(basic["hands"], 600) << "every deal played twice";
+    ASSERT_TRUE(basic.contains("pointsPerHand"));
+    ASSERT_TRUE(basic.contains("moneyPerHand"));
+    EXPECT_EQ(basic["playerWins"].get<int>() + basic["npcWins"].get<int>() +
+                  basic["draws"].get<int>(),
+              600);
+
+    // Seats swapped: the built-in player in the opponent's seat plays another game.
+    const nlohmann::json swapped =
+        simTally("--hands 300 --seed 4 --rules-only --player basic --opponent auto");
+    const nlohmann::json usual = simTally("--hands 300 --seed 4 --rules-only");
+    EXPECT_NE(swapped["playerWins"], usual["playerWins"]);
+    EXPECT_FALSE(usual.contains("pointsPerHand")) << "only the duplicate run adds them";
+}
+
+TEST(SimTool, SeatsNeedTheRulesAloneAndAKnownName) {
+    for (const char* args : {"sim --hands 5 --player auto", "sim --hands 5 --duplicate",
+                             "sim --hands 5 --rules-only --opponent genius",
+                             "sim --hands 5 --rules-only --player"}) {
+        const ToolRun run = runTool(std::string(args) + " 2>&1");
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(run.out.rfind("error: ", 0), 0u) << args << ": " << run.out;
+    }
+}
+
+}  // namespace
