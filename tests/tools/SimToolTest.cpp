@@ -53,8 +53,15 @@ nlohmann::json simTally(const std::string& args) {
 /// choices and outcomes, so the same tally.
 class RulesOnlySim : public ::testing::TestWithParam<int> {};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int HandsPerSeed = 100;  // the sanitizers slow the table's hands twentyfold
+#else
+constexpr int HandsPerSeed = 500;
+#endif
+
 TEST_P(RulesOnlySim, GivesTheTablesWinsLossesAndDraws) {
-    const std::string hands = "--hands 500 --seed " + std::to_string(GetParam());
+    const std::string hands =
+        "--hands " + std::to_string(HandsPerSeed) + " --seed " + std::to_string(GetParam());
     const nlohmann::json table = simTally(hands);
     const nlohmann::json rules = simTally(hands + " --rules-only");
     for (const char* key : {"hands", "playerWins", "npcWins", "draws"})
@@ -70,9 +77,9 @@ TEST(SimTool, SeatsByNameAndDuplicateDeals) {
     EXPECT_EQ(basic["hands"], 600) << "every deal played twice";
     ASSERT_TRUE(basic.contains("pointsPerHand"));
     ASSERT_TRUE(basic.contains("moneyPerHand"));
-    EXPECT_EQ(basic["playerWins"].get<int>() + basic["npcWins"].get<int>() +
-                  basic["draws"].get<int>(),
-              600);
+    EXPECT_EQ(
+        basic["playerWins"].get<int>() + basic["npcWins"].get<int>() + basic["draws"].get<int>(),
+        600);
 
     // Seats swapped: the built-in player in the opponent's seat plays another game.
     const nlohmann::json swapped =
@@ -83,9 +90,9 @@ TEST(SimTool, SeatsByNameAndDuplicateDeals) {
 }
 
 TEST(SimTool, SeatsNeedTheRulesAloneAndAKnownName) {
-    for (const char* args : {"sim --hands 5 --player auto", "sim --hands 5 --duplicate",
-                             "sim --hands 5 --rules-only --opponent genius",
-                             "sim --hands 5 --rules-only --player"}) {
+    for (const char* args :
+         {"sim --hands 5 --player auto", "sim --hands 5 --duplicate",
+          "sim --hands 5 --rules-only --opponent genius", "sim --hands 5 --rules-only --player"}) {
         const ToolRun run = runTool(std::string(args) + " 2>&1");
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_EQ(run.out.rfind("error: ", 0), 0u) << args << ": " << run.out;
