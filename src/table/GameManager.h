@@ -113,6 +113,21 @@ class GameManager : public engine::Behaviour {
     /// Settles the hand that ended, or the choice on its result (HandSettlement.cpp).
     static void settleHand(SettleStep step);
 
+    // --- the items (Items.cpp) ---
+    /// The undo button: takes the hand back to the player's last card touch, once per
+    /// exchange of turns, for one item.
+    Routine Recv_Item_Time_Roll();
+    /// Restores the undo snapshot on the table; started only by the undo.
+    Routine RollBack();
+    /// The see-pile button: lifts the pile's top card for a look, for one item.
+    void Recv_Item_Cheat_On();
+    /// Closes the look at the pile: the card goes back behind its back.
+    void closePeek();
+    /// Whether the undo would act if pressed now: an item left and every guard met.
+    [[nodiscard]] bool canUndo() const;
+    /// Whether the see-pile would act if pressed now.
+    [[nodiscard]] bool canSeePile() const;
+
     // --- the undo snapshot ---
     void takeUndoSnapshot();
 
