@@ -215,19 +215,8 @@ void GameManager::handleCardTouch() {
         return;
     hitname = hit->name;
     if (hitname == "PopUpCheating") {
-        // Closing the look at the pile: its top card goes back behind its back.
-        if (itemCheat)
-            return;
-        itemCheat = true;
-        if (!hand.pileCard.empty()) {
-            if (engine::GameObject* top = cardObject(world(), hand.pileCard.back())) {
-                top->setPosition(top->position() + engine::Vec3{0, 0, 0.25f});
-            }
-        }
-        if (cheat != nullptr) {
-            cheat->setRendererEnabledRecursive(false);
-            cheat->setColliderEnabled(false);
-        }
+        // Closing the look at the pile is no card touch: no snapshot, no play.
+        closePeek();
         return;
     }
     if (hitname.find('-') == std::string::npos && hitname.find("bomb") == std::string::npos)

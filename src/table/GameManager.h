@@ -123,6 +123,8 @@ class GameManager : public engine::Behaviour {
     void Recv_Item_Cheat_On();
     /// Closes the look at the pile: the card goes back behind its back.
     void closePeek();
+    /// Lays the pile's cards out under their backs.
+    void reDrawPileDeck();
     /// Whether the undo would act if pressed now: an item left and every guard met.
     [[nodiscard]] bool canUndo() const;
     /// Whether the see-pile would act if pressed now.
@@ -233,6 +235,7 @@ class GameManager : public engine::Behaviour {
     /// The player's Go/Stop popup at `score` points, until it is answered.
     Routine askGoStop(int score);
     void placeStackedBonus(const RuleEvent& e);
+    void placeStackedBonusesAgain();
     void hidePileBack();
     void recordCardEvent(const char* kind, Side side, const Card& card);
     /// Names bomb cards after the clock, as their objects are named.
