@@ -6,13 +6,13 @@
 #include <string>
 
 #include "DesktopBench.h"
-#include "presentation/CardInit.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessServices.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "presentation/CardInit.h"
+#include "table/GameManager.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "AllocationCounter.h"
 #include "DesktopBench.h"
-#include "presentation/CardInit.h"
 #include "content/GameContent.h"
 #include "engine/HeadlessServices.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "table/GameManager.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "presentation/CardInit.h"
+#include "table/GameManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "presentation/CardObject.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "presentation/CardObject.h"
 
 namespace {
 

@@ -104,7 +104,8 @@ RulesSimTally simulateRules(const RulesSimOptions& options) {
             options.outcomes->push_back(s.win);
         if (options.checkInvariants && !end.allIn &&
             end.purses.npc + end.purses.player != run.purses.npc + run.purses.player) {
-            tally.error = "hand " + std::to_string(hand + 1) + ": the settlement made or lost money";
+            tally.error =
+                "hand " + std::to_string(hand + 1) + ": the settlement made or lost money";
             return tally;
         }
         settle(tally, s, end);
