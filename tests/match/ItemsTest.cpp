@@ -1,6 +1,9 @@
 // The two items on the table: the undo takes the hand back to the player's last card
 // touch, once per exchange of turns, and spends one item; the look at the pile lifts its
 // top card and spends one.
+#include <algorithm>
+#include <tuple>
+
 #include "match/HandState.h"
 #include "match/TableFixture.h"
 #include "persistence/FileManager.h"
@@ -89,6 +92,55 @@ TEST_F(ItemsTest, TheLookAtThePileLiftsTheTopCardForOneItem) {
     EXPECT_FALSE(gm().canSeePile()) << "no item left";
     gm().Recv_Item_Cheat_On();
     EXPECT_EQ(record().countSeePile, 0);
+}
+
+TEST_F(ItemsTest, UndoGivesBackEveryBombPictureWithItsTag) {
+    // Both sides bomb in the first exchange; the undo after the second goes back to the
+    // player's second touch, with two bomb cards in each hand.
+    stack({"1-1", "1-2", "1-3", "2-1", "3-1", "4-1", "5-1", "7-1", "9-1", "10-1"},
+          {"6-1", "6-2", "6-3", "2-2", "3-2", "4-2", "5-2", "7-2", "9-3", "10-2"},
+          {"1-4", "6-4", "11-1", "12-1", "8-1", "11-2", "12-2", "8-2"},
+          {"3-3", "10-3", "9-4", "7-3"});
+    boot();
+    ASSERT_TRUE(dealt());
+    ASSERT_TRUE(waitForTouch());
+    ASSERT_TRUE(hw->press("1-1(Clone)"));
+    ASSERT_TRUE(
+        hw->runUntil([this] { return gm().playerTurnComplete && gm().npcTurnComplete; }, 20));
+    ASSERT_TRUE(waitForTouch());
+    ASSERT_TRUE(hw->press("2-1(Clone)"));
+    snapshot = gm().undoSnapshot;
+    ASSERT_TRUE(
+        hw->runUntil([this] { return gm().playerTurnComplete && gm().npcTurnComplete; }, 20));
+    ASSERT_TRUE(waitForTouch());
+    auto bombCards = [](const std::vector<Card>& hand) {
+        std::vector<std::string> names;
+        for (const Card& c : hand) {
+            if (c.values == Card::BombWorth)
+                names.push_back(c.fileName + "(Clone)");
+        }
+        return names;
+    };
+    ASSERT_EQ(bombCards(snapshot.playerCard).size(), 2u);
+    ASSERT_EQ(bombCards(snapshot.npcCard).size(), 2u);
+
+    gm().startRoutine(gm().Recv_Item_Time_Roll());
+    ASSERT_TRUE(hw->runUntil([this] { return gm().timeRollComplete; }, 10));
+    ASSERT_TRUE(waitForTouch());
+    EXPECT_EQ(differences(gm().hand, snapshot), "");
+    for (const auto& [hand, tag, touchable] : {std::tuple{snapshot.playerCard, "Bomb_Player", true},
+                                               std::tuple{snapshot.npcCard, "Bomb_Npc", false}}) {
+        const std::vector<std::string> expected = bombCards(hand);
+        std::vector<std::string> shown;
+        for (const engine::GameObject* o : hw->world().findWithTag(tag)) {
+            shown.push_back(o->name());
+            EXPECT_EQ(o->colliderEnabled(), touchable) << o->name();
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(shown, sorted) << tag;
+    }
 }
 
 }  // namespace
