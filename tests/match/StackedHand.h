@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,6 +58,11 @@ struct StackedHand {
     Names pileTop;
     Names playerGain;
     Names npcGain;
+    /// The months of the bbucks each side made before, in order.
+    std::vector<int> playerBbucks;
+    std::vector<int> npcBbucks;
+    /// Bonus cards lying on a bbuck stack, by "month-0" and "month-1".
+    std::map<std::string, std::string> bonusOnStack;
     /// Whose move it is; that side also leads the hand.
     Side toMove = Side::Player;
 
@@ -71,9 +77,18 @@ struct StackedHand {
         s.playerGainCard = cards(playerGain);
         s.npcGainCard = cards(npcGain);
 
+        noteBbucks(s, Side::Player, playerBbucks);
+        noteBbucks(s, Side::Npc, npcBbucks);
         std::set<std::string> used;
+        auto use = [&used](const std::string& name) {
+            EXPECT_TRUE(used.insert(name).second) << name << " is laid out twice";
+        };
         for (const Names* list : {&player, &npc, &floor, &pileTop, &playerGain, &npcGain})
-            used.insert(list->begin(), list->end());
+            std::for_each(list->begin(), list->end(), use);
+        for (const auto& [key, name] : bonusOnStack) {
+            s.dicServiceBackup[key] = *deckCard(name);
+            use(name);
+        }
         for (const Card& c : buildDeck()) {
             if (!used.contains(c.fileName))
                 s.pileCard.push_back(c);
@@ -86,6 +101,12 @@ struct StackedHand {
         rules::countPi(s, Side::Player);
         rules::countPi(s, Side::Npc);
         return s;
+    }
+
+  private:
+    static void noteBbucks(HandState& s, Side side, const std::vector<int>& months) {
+        for (const int month : months)
+            s.bbuckNumOf(side)[static_cast<std::size_t>(++s.boardOf(side).bbuckCount)] = month;
     }
 };
 
