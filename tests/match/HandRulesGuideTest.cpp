@@ -20,7 +20,8 @@ TEST(RulesGuide, APlayedCardTakesItsPairAndTheFlipTakesAnother) {
             "9-3"}}.deal();
 
     // The whole turn of the player, from the card played to the end of the turn.
-    RuleSteps turn = rules::playTurn(s, Side::Player, 0, NumberedBombCards);
+    RuleSteps turn =
+        rules::playTurn(s, Side::Player, positionOf(s.playerCard, "1-1"), NumberedBombCards);
     const std::vector<RuleEvent> events = turn.collect();
 
     // What happened, in order: the play and the flip each laid a card, the four cards

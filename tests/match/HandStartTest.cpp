@@ -1,5 +1,6 @@
-// Four of a month at the deal: where it is looked for and in which order, the answers
-// each finder may give, and the outright win of ten points that a claim makes.
+// The opening of a hand: who leads, the bonus cards on the opening floor, and four of a
+// month at the deal (where it is looked for and in which order, the answers each finder
+// may give, and the outright win of ten points that a claim makes).
 #include <gtest/gtest.h>
 
 #include "match/StackedHand.h"
@@ -15,6 +16,42 @@ Names plus(Names list, const Names& more) {
     list.insert(list.end(), more.begin(), more.end());
     return list;
 }
+
+TEST(RulesLeader, TheFirstHandOfARunIsThePlayersLead) {
+    HandState s;
+    rules::chooseLeader(s);
+    EXPECT_EQ(s.whoFirst, number(Side::Player));
+    s.whoFirst = number(Side::Npc);
+    rules::chooseLeader(s);
+    EXPECT_EQ(s.whoFirst, number(Side::Npc)) << "a later hand keeps the leader it was given";
+}
+
+class RulesOpeningBonus : public ::testing::TestWithParam<Side> {};
+
+TEST_P(RulesOpeningBonus, GoesToTheLeaderAndIsReplacedFromThePile) {
+    // The replacement for the first bonus card is the second one: it goes the same way.
+    const Side leader = GetParam();
+    HandState s = StackedHand{.player = {"1-1"},
+                              .npc = {"2-1"},
+                              .floor = {"9-2", "13-1", "10-2"},
+                              .pileTop = {"5-4", "13-2"},
+                              .toMove = leader}
+                      .deal();
+    RuleSteps opening = rules::takeOpeningBonuses(s);
+    const std::vector<RuleEvent> events = opening.collect();
+    SCOPED_TRACE(lines(events));
+    EXPECT_EQ(countOf(events, RuleEventKind::OpeningBonusTaken), 2);
+    EXPECT_EQ(names(s.gainOf(leader)), (Names{"13-1", "13-2"}));
+    EXPECT_TRUE(s.gainOf(other(leader)).empty());
+    EXPECT_EQ(names(s.floorCard), (Names{"9-2", "10-2", "5-4"}));
+    EXPECT_EQ(s.floor.cardCount(), 3);
+    EXPECT_EQ(cardsOutOfPlace(s), "") << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaders, RulesOpeningBonus, ::testing::Values(Side::Player, Side::Npc),
+                         [](const auto& info) {
+                             return std::string(info.param == Side::Player ? "Player" : "Npc");
+                         });
 
 TEST(RulesFourOfAMonth, TheMonthOfTheFirstCardHeldFourTimesCounts) {
     HandState s = StackedHand{.player = {"7-1", "3-1", "7-2", "3-2", "7-3", "3-3", "7-4", "3-4"},
