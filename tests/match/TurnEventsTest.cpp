@@ -25,6 +25,9 @@ Names with(Names list, const std::string& out, const std::string& in) {
     return list;
 }
 
+/// The quiet floor with three of June dealt onto it.
+const Names ThreeJune = with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4");
+
 StackedHand quietTable(Names floor, Names pileTop) {
     return {.player = Hand,
             .npc = NpcHand,
@@ -98,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  10},
         TurnCase{"eating three dealt cards takes them with one pi",
-                 quietTable(with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                            {"3-3"}),
+                 quietTable(ThreeJune, {"3-3"}),
                  "6-1",
                  {DrawType::GETPI},
                  {"10-4", "6-1", "6-2", "6-3", "6-4"},
@@ -107,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  6},
         TurnCase{"eating the opponent's stack takes one pi",
                  [] {
-                     StackedHand t = quietTable(
-                         with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                         {"3-3"});
+                     StackedHand t = quietTable(ThreeJune, {"3-3"});
                      t.npcBbucks = {6};
                      t.npcGain = {"10-4", "11-3"};
                      return t;
@@ -121,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  6},
         TurnCase{"eating one's own stack takes a double pi",
                  [] {
-                     StackedHand t = quietTable(
-                         with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                         {"3-3"});
+                     StackedHand t = quietTable(ThreeJune, {"3-3"});
                      t.playerBbucks = {6};
                      t.npcGain = {"10-4", "12-4"};
                      return t;
@@ -135,9 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  6},
         TurnCase{"eating one's own stack takes two single pi when there is no double",
                  [] {
-                     StackedHand t = quietTable(
-                         with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                         {"3-3"});
+                     StackedHand t = quietTable(ThreeJune, {"3-3"});
                      t.playerBbucks = {6};
                      t.npcGain = {"10-4", "11-3", "11-4"};
                      return t;
@@ -149,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  6},
         TurnCase{"a played card eating a stack takes the bonus card on it with one more pi",
                  [] {
-                     StackedHand t = quietTable(
-                         with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                         {"3-3"});
+                     StackedHand t = quietTable(ThreeJune, {"3-3"});
                      t.playerBbucks = {6};
                      t.bonusOnStack = {{"6-0", "13-1"}};
                      t.npcGain = {"10-4", "11-3", "11-4"};
@@ -164,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  6},
         TurnCase{"a flipped card eating a stack takes the bonus card on it with no more pi",
                  [] {
-                     StackedHand t = quietTable(
-                         with(with(with(Floor, "9-3", "6-2"), "10-3", "6-3"), "9-2", "6-4"),
-                         {"6-1"});
+                     StackedHand t = quietTable(ThreeJune, {"6-1"});
                      t.player = with(Hand, "6-1", "3-3");
                      t.bonusOnStack = {{"6-0", "13-1"}};
                      t.npcGain = {"10-4", "11-3"};
