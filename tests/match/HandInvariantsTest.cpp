@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/Random.h"
 #include "match/HandRunner.h"
 #include "match/StackedHand.h"
 #include "scoring/Settlement.h"
@@ -75,14 +76,46 @@ TEST(HandInvariantsCheck, FindsAScoreTheCapturedCardsDoNotMake) {
 
 // --- random hands ---------------------------------------------------------------------
 
+/// A seat that plays any card of its hand and gives any answer the question takes, so
+/// that the hands reach what the game's own seats avoid (many Go calls, the lower of two
+/// floor cards, four of a month played on).
+class AnyLegalSeat final : public Seat {
+  public:
+    explicit AnyLegalSeat(std::uint64_t seed) : random_(seed) {}
+    std::size_t chooseHandCard(const HandState& s, Side side) override {
+        const int n = static_cast<int>(s.handOf(side).size());
+        return n == 0 ? 0 : static_cast<std::size_t>(random_.range(0, n - 1));
+    }
+    int chooseFloorCard(const HandState&, Side, const Card&, const Card&) override {
+        return random_.range(0, 1);
+    }
+    int answer(const HandState& s, Side) override {
+        const std::vector<int> legal = rules::legalAnswers(s);
+        if (legal.empty())
+            return 2;
+        return legal[static_cast<std::size_t>(
+            random_.range(0, static_cast<int>(legal.size()) - 1))];
+    }
+
+  private:
+    engine::Random random_;
+};
+
+/// The game's seat of that name, or "any" for a seat playing at random from `seed`.
+std::unique_ptr<Seat> seatNamed(const std::string& name, std::uint64_t seed) {
+    if (name == "any")
+        return std::make_unique<AnyLegalSeat>(seed);
+    return makeSeat(name);
+}
+
 using Seats = std::tuple<std::uint64_t, const char*, const char*>;
 
 class HandInvariantsOverRuns : public ::testing::TestWithParam<Seats> {};
 
 TEST_P(HandInvariantsOverRuns, EveryStepKeepsEveryCardAndTheScore) {
     const auto& [seed, playerSeat, npcSeat] = GetParam();
-    const std::unique_ptr<Seat> player = makeSeat(playerSeat);
-    const std::unique_ptr<Seat> npc = makeSeat(npcSeat);
+    const std::unique_ptr<Seat> player = seatNamed(playerSeat, seed);
+    const std::unique_ptr<Seat> npc = seatNamed(npcSeat, seed * 7 + 1);
     ASSERT_TRUE(player && npc);
 
     // A run of hands from one deck, as the simulation plays them: the deal carried on,
@@ -112,8 +145,8 @@ TEST_P(HandInvariantsOverRuns, EveryStepKeepsEveryCardAndTheScore) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HandInvariantsOverRuns,
                          ::testing::Combine(::testing::Range<std::uint64_t>(1, 13),
-                                            ::testing::Values("basic", "auto"),
-                                            ::testing::Values("basic", "auto")),
+                                            ::testing::Values("basic", "auto", "any"),
+                                            ::testing::Values("basic", "auto", "any")),
                          [](const auto& info) {
                              return std::string("seed")
                                  .append(std::to_string(std::get<0>(info.param)))
@@ -122,6 +155,24 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HandInvariantsOverRuns,
                                  .append("_")
                                  .append(std::get<2>(info.param));
                          });
+
+TEST(HandInvariantsThreeBbuck, AHandWonByAThirdBbuckIsNoScoreFault) {
+    // A fault of the run's check: the third bbuck ends the turn before the count, and the
+    // run means to leave the score unchecked then, but it asks for fewer than three
+    // bbucks after the outright win has set the count back to 0. The opponent's score
+    // of its last count (1) no longer matches its captured cards (a pi was taken from
+    // them since), and the run reports a fault of a hand that kept every rule.
+    GTEST_SKIP() << "a third bbuck is reported as a score that the captured cards do not make";
+    AnyLegalSeat player(1103);
+    AnyLegalSeat npc(1103 * 7 + 1);
+    Dealer dealer(1103);
+    HandState s;
+    startHand(s, 100000, 100000, 10);
+    const HandRunResult result = runHand(s, dealer, player, npc, {.checkInvariants = true});
+    EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.win, static_cast<int>(Outcome::NpcWins));
+    EXPECT_EQ(s.npcScoreBoard.finalScore, 7) << "won by the third bbuck";
+}
 
 TEST(HandInvariantsRepeat, TheSameSeedPlaysTheSameHand) {
     auto play = [](std::uint64_t seed) {
