@@ -12,8 +12,8 @@
 
 #include "engine/ArtManifest.h"
 #include "engine/GameObject.h"
-#include "match/TableFixture.h"
 #include "presentation/GainCardManager.h"
+#include "table/TableFixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "match/TableFixture.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
+#include "table/TableFixture.h"
 
 namespace {
 

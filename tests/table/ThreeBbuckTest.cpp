@@ -1,7 +1,7 @@
 // The third bbuck ends the hand at once; the bonus cards turned up on that flip must
 // still end somewhere.
-#include "match/CardPlaces.h"
-#include "match/TableFixture.h"
+#include "table/CardPlaces.h"
+#include "table/TableFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "content/GameContent.h"
-#include "match/CardPlaces.h"
-#include "match/TableFixture.h"
+#include "table/CardPlaces.h"
+#include "table/TableFixture.h"
 
 namespace {
 

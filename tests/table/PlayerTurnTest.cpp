@@ -2,7 +2,7 @@
 // player touches, the pile's top card, and what the turn leaves behind.
 #include <algorithm>
 
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 

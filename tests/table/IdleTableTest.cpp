@@ -1,7 +1,7 @@
 // The real table run as a window that sleeps while nothing is due: waiting for the
 // player's touch it needs no frame at all, and a hand plays exactly as frame by frame.
 #include "content/GameContent.h"
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 

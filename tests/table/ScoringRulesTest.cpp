@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the third bbuck. The lists are set by hand once the deal is over.
 #include <algorithm>
 
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "match/TableFixture.h"
 #include "presentation/CardObject.h"
+#include "table/TableFixture.h"
 
 namespace {
 

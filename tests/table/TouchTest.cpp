@@ -2,8 +2,8 @@
 // that do nothing, and the back key's exit question.
 #include "bridge/AndroidManager.h"
 #include "bridge/DesktopNativeSide.h"
-#include "match/TableFixture.h"
 #include "presentation/PopUpManager.h"
+#include "table/TableFixture.h"
 
 namespace {
 

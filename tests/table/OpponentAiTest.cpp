@@ -1,6 +1,6 @@
 // The opponent's card choice by its fixed priorities, on the real table with its lists
 // set by hand.
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 

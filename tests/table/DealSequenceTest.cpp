@@ -2,8 +2,8 @@
 // bonus cards and the four-of-a-month announcement.
 #include <algorithm>
 
-#include "match/TableFixture.h"
 #include "presentation/CardObject.h"
+#include "table/TableFixture.h"
 
 namespace {
 

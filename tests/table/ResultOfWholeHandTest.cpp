@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "match/TableFixture.h"
 #include "persistence/SaveFile.h"
+#include "table/TableFixture.h"
 
 namespace {
 

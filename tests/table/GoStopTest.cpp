@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match/RulePlaySteps.h"
-#include "match/TableFixture.h"
+#include "table/TableFixture.h"
 
 namespace {
 
