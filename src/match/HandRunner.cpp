@@ -13,10 +13,15 @@ Seat& seatOf(Side side, Seat& player, Seat& npc) {
     return side == Side::Player ? player : npc;
 }
 
-/// Runs a step to its end, each question answered by the side's seat.
-void runStep(HandState& s, RuleSteps& steps, Side side, Seat& seat) {
+/// Runs a step to its end, each question answered by the side's seat; true when the
+/// step counted the side's score (a bonus card's replay and a third bbuck do not).
+bool runStep(HandState& s, RuleSteps& steps, Side side, Seat& seat) {
+    bool counted = false;
     while (const RuleEvent* e = steps.next()) {
         switch (e->kind) {
+            case RuleEventKind::ScoreCounted:
+                counted = counted || e->side == side;
+                break;
             case RuleEventKind::FloorChoiceAsked:
                 rules::answerFloorChoice(s, seat.chooseFloorCard(s, side, e->card, e->other));
                 break;
@@ -28,6 +33,7 @@ void runStep(HandState& s, RuleSteps& steps, Side side, Seat& seat) {
                 break;
         }
     }
+    return counted;
 }
 
 }  // namespace
@@ -97,10 +103,7 @@ HandRunResult runHand(HandState& s, Dealer& dealer, Seat& player, Seat& npc,
         }
         Seat& seat = seatOf(side, player, npc);
         RuleSteps turn = rules::playTurn(s, side, seat.chooseHandCard(s, side), context);
-        runStep(s, turn, side, seat);
-        // A bonus card replays the turn and a third bbuck ends it before the count.
-        const bool counted =
-            s.playCodeOf(side) != PlayCode::Bonus && s.boardOf(side).bbuckCount < 3;
+        const bool counted = runStep(s, turn, side, seat);
         if (faultAfter(side, counted))
             return result;
     }

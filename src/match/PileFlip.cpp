@@ -171,6 +171,7 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
                     } else {
                         co_yield askFloorChoice(s, first, second);
                         s.chooseNum = chosenFloorCard(s);
+                        s.turn = number(Side::Player);
                     }
                 } else {
                     s.chooseNum = 0;  // the opponent takes the first in floor order

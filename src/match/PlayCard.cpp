@@ -176,6 +176,7 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
                 } else {
                     co_yield askFloorChoice(s, first, second);
                     s.chooseNum = chosenFloorCard(s);
+                    s.turn = number(Side::Player);
                 }
             } else {
                 s.chooseNum = first.values < second.values ? 1 : 0;  // the higher card
@@ -201,7 +202,8 @@ RuleEvent askFloorChoice(HandState& s, const Card& first, const Card& second) {
 }
 
 int chosenFloorCard(const HandState& s) {
-    // A step resumed without an answer takes the first card rather than none.
+    // A step resumed without an answer takes the first card rather than none, and the
+    // player's turn goes on either way.
     return s.chooseNum == 1 ? 1 : 0;
 }
 

@@ -240,4 +240,6 @@ class GameManager : public engine::Behaviour {
     void recordCardEvent(const char* kind, Side side, const Card& card);
     /// Names bomb cards after the clock, as their objects are named.
     rules::RuleContext ruleContext_;
+    /// The turn being shown has counted its side's score.
+    bool scoreCounted_ = false;
 };

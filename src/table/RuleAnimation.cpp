@@ -166,6 +166,7 @@ engine::Routine GameManager::animate(RuleEvent e) {
             ShowIndicator(e.side, e.row, e.count);
             break;
         case RuleEventKind::ScoreCounted:
+            scoreCounted_ = scoreCounted_ || e.side == sideOf(turn);
             setText(e.side == Side::Npc ? textNpcScore : textPlayerScore,
                     std::to_string(e.count) + "점");
             break;

@@ -68,6 +68,7 @@ engine::Routine GameManager::turnPC() {
 
 engine::Routine GameManager::playTurn(Side side, std::size_t position) {
     RuleSteps steps = rules::playTurn(hand, side, position, ruleContext_);
+    scoreCounted_ = false;
     co_await runSteps(steps);
     checkHand(side);
     if (win != 0)
@@ -79,9 +80,7 @@ void GameManager::checkHand(Side side) const {
 #ifndef NDEBUG
     // Every card in one place and the score as the captures count it; a table that broke
     // either says so in the log (a test that lays out a table by hand may break them).
-    const bool counted =
-        hand.playCodeOf(side) != PlayCode::Bonus && hand.boardOf(side).bbuckCount < 3;
-    if (const std::string faults = invariantFaults(hand, side, counted); !faults.empty())
+    if (const std::string faults = invariantFaults(hand, side, scoreCounted_); !faults.empty())
         engine::logLine("the hand broke an invariant: " + faults);
 #else
     (void)side;

@@ -131,10 +131,8 @@ TEST(RulesFloorChoiceAnswers, NoAnswerIsTakenWhileNoChoiceIsOpen) {
 }
 
 TEST(RulesFloorChoiceAnswers, AStepResumedWithoutAnAnswerTakesTheFirst) {
-    // A rule fault: resumed unanswered, the step takes the first card but the hand still
-    // waits for the choice (`turn` 3), and the captures are moved only to the side whose
-    // turn it is: the played card and the one it took leave the floor for no place.
-    GTEST_SKIP() << "an unanswered floor choice loses the played card and the card it takes";
+    // Resumed unanswered, the step takes the first card and the player's turn goes on:
+    // the played card and the one it took reach his captured cards, not no place.
     HandState s = fourOnTheFloor({"3-3"}).deal();
     const std::vector<RuleEvent> events = playCard(s, Side::Player, "4-2");
     EXPECT_EQ(countOf(events, RuleEventKind::FloorChoiceAsked), 1) << lines(events);

@@ -157,12 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, HandInvariantsOverRuns,
                          });
 
 TEST(HandInvariantsThreeBbuck, AHandWonByAThirdBbuckIsNoScoreFault) {
-    // A fault of the run's check: the third bbuck ends the turn before the count, and the
-    // run means to leave the score unchecked then, but it asks for fewer than three
-    // bbucks after the outright win has set the count back to 0. The opponent's score
-    // of its last count (1) no longer matches its captured cards (a pi was taken from
-    // them since), and the run reports a fault of a hand that kept every rule.
-    GTEST_SKIP() << "a third bbuck is reported as a score that the captured cards do not make";
+    // The third bbuck ends the turn before the count: the opponent's score of its last
+    // count no longer matches its captured cards (a pi was taken from them since), and
+    // the run checks the score only after a turn that counted it.
     AnyLegalSeat player(1103);
     AnyLegalSeat npc(1103 * 7 + 1);
     Dealer dealer(1103);

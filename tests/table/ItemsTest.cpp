@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "match/HandState.h"
-#include "match/TableFixture.h"
 #include "persistence/FileManager.h"
 #include "presentation/CardObject.h"
+#include "table/TableFixture.h"
 
 namespace {
 
