@@ -1,6 +1,7 @@
 // The item buttons beside the player's hand on the real table: each reaches its handler
 // on the table's controller through a real press, shows the record's count, and stands
-// dimmed and deaf to touches while the controller says a press would do nothing.
+// dimmed and deaf to touches while the controller says a press would do nothing. They
+// stand clear of everything else the table shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "match/TableFixture.h"
+#include "presentation/GainCardManager.h"
 #include "table/ItemButtons.h"
 
 namespace {
@@ -52,6 +54,43 @@ class ItemButtonsTest : public GameTableTest {
         return hit && hit->name == name;
     }
     DataEntry& record() { return FileManager::Instance()->userdata.front(); }
+
+    /// Every object of the table whose picture one of the buttons or badges covers; an
+    /// object named in `alsoHidden` counts even while it is hidden.
+    std::vector<std::string> coveredBy(const std::vector<std::string>& alsoHidden) {
+        const engine::GameObject& buttons = object("ItemButtons");
+        std::vector<engine::Rect> ours;
+        for (const ItemCase& c : Items) {
+            ours.push_back(*object(c.button).worldRect());
+            ours.push_back(*object(c.count).worldRect());
+        }
+        std::vector<std::string> covered;
+        for (const engine::GameObject* o : hw->world().objects()) {
+            if (within(o, buttons) || o->name().starts_with("floor_") || !o->worldRect())
+                continue;
+            const bool named = std::any_of(
+                alsoHidden.begin(), alsoHidden.end(),
+                [o](const std::string& n) { return o->name().find(n) != std::string::npos; });
+            if (!named && !(o->rendererEnabled() && o->activeInHierarchy()))
+                continue;
+            const engine::Rect r = *o->worldRect();
+            if (std::any_of(ours.begin(), ours.end(),
+                            [&r](const engine::Rect& b) { return overlap(r, b); }))
+                covered.push_back(o->name());
+        }
+        return covered;
+    }
+    static bool within(const engine::GameObject* o, const engine::GameObject& root) {
+        for (; o != nullptr; o = o->parent()) {
+            if (o == &root)
+                return true;
+        }
+        return false;
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    }
 
     ItemButtons* items = nullptr;
 };
@@ -115,6 +154,28 @@ TEST_F(ItemButtonsTest, AButtonThatCannotActIsDimmedAndTakesNoTouch) {
             EXPECT_EQ(badge.sprite()->tint == engine::Color{}, now);
         }
     }
+}
+
+TEST_F(ItemButtonsTest, TheButtonsStandClearOfTheTable) {
+    const engine::Rect view = hw->world().cameraView();
+    for (const ItemCase& c : Items) {
+        for (const char* name : {c.button, c.count}) {
+            const engine::Rect r = *object(name).worldRect();
+            EXPECT_TRUE(r.x >= view.x && r.y >= view.y && r.x + r.width <= view.x + view.width &&
+                        r.y + r.height <= view.y + view.height)
+                << name << " leaves the view";
+        }
+    }
+    // The full hand as dealt, its markers, the counts, the indicators of both sides.
+    hw->runFor(1.0);
+    EXPECT_EQ(coveredBy({"_safe", "_enable", "_bomb", "idc_"}), std::vector<std::string>{});
+
+    // Every card captured by the player: the longest rows the table lays out.
+    gm().stopAllRoutines();
+    gm().setEnabled(false);
+    hw->world().findComponent<GainCardManager>()->reDraw(buildDeck(), 2);
+    hw->runFor(0.4);
+    EXPECT_EQ(coveredBy({}), std::vector<std::string>{});
 }
 
 }  // namespace
