@@ -156,6 +156,17 @@ TEST_F(ItemButtonsTest, AButtonThatCannotActIsDimmedAndTakesNoTouch) {
     }
 }
 
+TEST_F(ItemButtonsTest, TheButtonsFollowTheTableInTheFrameItChanges) {
+    // The scenario tool presses an item as soon as the player's turn waits for a card: the
+    // buttons must show that turn by then, not a frame later.
+    GameManager* g = &gm();
+    auto waitsForCard = [g] { return GameManager::turn == 2 && g->turn_ing == 2 && g->touchOn; };
+    ASSERT_FALSE(waitsForCard());  // the deal has just handed out the first turn
+    items->seePileUsable = waitsForCard;
+    ASSERT_TRUE(hw->runUntil(waitsForCard, 30));
+    EXPECT_TRUE(takesTouch("Btn_ItemSee"));
+}
+
 TEST_F(ItemButtonsTest, TheButtonsStandClearOfTheTable) {
     const engine::Rect view = hw->world().cameraView();
     for (const ItemCase& c : Items) {
