@@ -24,7 +24,6 @@ void ItemButtons::awake() {
 }
 
 void ItemButtons::start() {
-    // The controller sits on another object of the scene: found once every object is awake.
     table_ = world().findComponent<GameManager>();
 }
 

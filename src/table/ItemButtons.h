@@ -1,6 +1,8 @@
 // The player's two item buttons beside his hand: the undo and the look at the pile. Each
 // shows how many items are left on its badge, and stands dimmed and deaf to touches
-// whenever a press would do nothing (no item left, or not the moment for it).
+// whenever a press would do nothing (no item left, or not the moment for it). It stands
+// on the controller's object, after the controller, so that a turn the controller hands
+// out in its update shows on the buttons in that same frame.
 #pragma once
 
 #include <array>

@@ -58,7 +58,7 @@ class ItemButtonsTest : public GameTableTest {
     /// Every object of the table whose picture one of the buttons or badges covers; an
     /// object named in `alsoHidden` counts even while it is hidden.
     std::vector<std::string> coveredBy(const std::vector<std::string>& alsoHidden) {
-        const engine::GameObject& buttons = object("ItemButtons");
+        const engine::GameObject& buttons = object("Items");
         std::vector<engine::Rect> ours;
         for (const ItemCase& c : Items) {
             ours.push_back(*object(c.button).worldRect());
