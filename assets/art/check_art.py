@@ -30,6 +30,7 @@ def required_keys():
     keys += ['Pop_GoandStop', 'Pop_ChongTong', 'Pop_Gupi', 'Pop_Result', 'Btn_Go', 'Btn_Stop', 'Btn_Confirm',
              'Btn_GoPi', 'Btn_Ten', 'Btn_more', 'Btn_exit', 'Btn_push', 'Btn_push_off', 'Btn_confirm',
              'win', 'lose', 'nagari', 'all_in']
+    keys += ['Btn_ItemTime', 'Btn_ItemSee', 'itemBadge']
     keys += ['Allin_%d' % k for k in range(12)]
     return keys
 

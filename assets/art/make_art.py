@@ -80,6 +80,7 @@ def build():
     for key, svg in ui.table_buttons().items():
         put(key, 'buttons/%s.svg' % key, svg)
     put('Lock', 'buttons/Lock.svg', ui.lock())
+    put('itemBadge', 'buttons/itemBadge.svg', ui.item_badge())
     return out
 
 

@@ -17,6 +17,7 @@
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
+#include "table/ItemButtons.h"
 
 namespace content {
 namespace {
@@ -67,6 +68,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ExitQuestion>("ExitQuestion");
     registry.add<AutoPlayer>("AutoPlayer");
     registry.add<DrawScore>("DrawScore");
+    registry.add<ItemButtons>("ItemButtons");
     registry.add<MainMenu>("MainMenu");
 }
 

@@ -61,6 +61,9 @@ void GameManager::awake() {
     });
     registerHandler(AndroidManager::ExitDeclined,
                     [](const std::string&) { bInGameCallExit = false; });
+    registerHandler("Recv_Item_Time_Roll",
+                    [this](const std::string&) { startRoutine(Recv_Item_Time_Roll()); });
+    registerHandler("Recv_Item_Cheat_On", [this](const std::string&) { Recv_Item_Cheat_On(); });
 }
 
 void GameManager::findSceneObjects() {

@@ -577,12 +577,46 @@ def result_buttons():
 
 
 def table_buttons():
-    w, h = 300, 120       # 1.5 x 0.6
     return {
-        'Btn_ItemTime': button('되돌리기', 'blue', w, h, icon=lambda s, x, y: icons.rewind(s, x, y, 20)),
-        'Btn_ItemSee': button('뒷패보기', 'green', w, h, icon=lambda s, x, y: icons.eye_icon(s, x, y, 24)),
-        'Btn_GameExit': button('나가기', 'grey', 240, h, icon=exit_icon),
+        'Btn_ItemTime': item_button('되돌리기', 'blue', lambda s, x, y: icons.rewind(s, x, y, 26)),
+        'Btn_ItemSee': item_button('뒷패보기', 'green', peek_icon),
+        'Btn_GameExit': button('나가기', 'grey', 240, 120, icon=exit_icon),
     }
+
+
+def item_button(text, color, icon):
+    """An item's tile beside the player's hand: the picture above, the word below, and room
+    at the top right for the count badge the table puts there."""
+    w, h = 160, 200       # 0.8 x 1.0
+    s = Svg(w, h)
+    light, base, dark = BTN[color]
+    s.path(rounded_rect_path(6, 16, w - 12, h - 22, 30), fill=dark, stroke=INK, stroke_width='6')
+    s.path(rounded_rect_path(6, 6, w - 12, h - 24, 30), fill=s.linear([(0, light), (1, base)]), stroke=INK,
+           stroke_width='6')
+    s.path(rounded_rect_path(18, 14, w - 36, 52, 20), fill=WHITE, opacity='0.2')
+    icon(s, 74, 80)
+    s.path(rounded_rect_path(14, 128, w - 28, 40, 16), fill=dark, opacity='0.55')
+    bold_text(s, text, w / 2, 148, fit_size(text, w - 40, 30, start=34), fill_top=WHITE, fill_low='#fff0c0')
+    return s
+
+
+def peek_icon(s, cx, cy):
+    """The pile's top card lifted at one corner, and the eye that looks under it."""
+    s.path(rounded_rect_path(cx - 20, cy - 34, 40, 58, 6), fill=RED_DARK, stroke=INK, stroke_width='3.5',
+           transform='rotate(-14 %s %s)' % (n(cx), n(cy)))
+    s.path(rounded_rect_path(cx - 14, cy - 28, 28, 46, 4), fill='none', stroke=GOLD_LIGHT, stroke_width='2',
+           transform='rotate(-14 %s %s)' % (n(cx), n(cy)))
+    s.circle(cx - 4, cy - 6, 7, fill=PINK, stroke=GOLD_LIGHT, stroke_width='1.5')
+    icons.eye_icon(s, cx + 6, cy + 20, 20)
+
+
+def item_badge():
+    """The round badge that carries an item's count on its button."""
+    s = Svg(64, 64)       # 0.32 x 0.32
+    s.circle(32, 34, 29, fill=INK, opacity='0.35')
+    s.circle(32, 31, 29, fill=s.linear([(0, VERMILION), (1, RED_DARK)]), stroke=INK, stroke_width='4')
+    s.circle(32, 31, 23, fill='none', stroke=GOLD_LIGHT, stroke_width='2', opacity='0.75')
+    return s
 
 
 def exit_icon(s, x, y):
