@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "match/TableFixture.h"
 #include "presentation/GainCardManager.h"
 #include "table/ItemButtons.h"
+#include "table/TableFixture.h"
 
 namespace {
 
