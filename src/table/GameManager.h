@@ -236,6 +236,8 @@ class GameManager : public engine::Behaviour {
     Routine askGoStop(int score);
     void placeStackedBonus(const RuleEvent& e);
     void placeStackedBonusesAgain();
+    /// Lights a side's indicator rows as play has lit them for its captures and Go calls.
+    void showIndicatorsAsPlayed(Side side);
     void hidePileBack();
     void recordCardEvent(const char* kind, Side side, const Card& card);
     /// Names bomb cards after the clock, as their objects are named.

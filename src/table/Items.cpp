@@ -3,6 +3,7 @@
 // Each use costs one item and is saved at once; with none left an item does nothing.
 #include <string>
 
+#include "cards/CardSets.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "persistence/FileManager.h"
@@ -103,10 +104,8 @@ engine::Routine GameManager::RollBack() {
     co_await engine::seconds(0.1);
     co_await gainCardDraw(Side::Player);
     co_await engine::seconds(0.1);
-    ResetIndicator(Side::Npc);
-    ResetIndicator(Side::Player);
-    ShowIndicator(Side::Npc, IndicatorRow::Go, npcScoreBoard.goCount);
-    ShowIndicator(Side::Player, IndicatorRow::Go, playerScoreBoard.goCount);
+    showIndicatorsAsPlayed(Side::Npc);
+    showIndicatorsAsPlayed(Side::Player);
     DrawCountPi();
 
     // A fresh player turn: the turn loop starts it.
@@ -119,6 +118,18 @@ engine::Routine GameManager::RollBack() {
     itemCheat = true;
     stopAllRoutines();
     co_await engine::nextFrame();  // the routine ends here
+}
+
+void GameManager::showIndicatorsAsPlayed(Side side) {
+    // As play shows them: a row lights the count it has reached, and stays dark until
+    // the first card of its set (or the first Go) comes.
+    const std::vector<Card>& captured = hand.gainOf(side);
+    for (std::size_t k = 0; k < CardSets.size(); ++k) {
+        const int count = cardsOfSet(captured, CardSets[k]);
+        ShowIndicator(side, static_cast<IndicatorRow>(k + 1), count >= 1 ? count : -1);
+    }
+    const int goCount = hand.boardOf(side).goCount;
+    ShowIndicator(side, IndicatorRow::Go, goCount >= 1 ? goCount : -1);
 }
 
 void GameManager::reDrawPileDeck() {
