@@ -2,6 +2,7 @@
 // touch, once per exchange of turns, and spends one item; the look at the pile lifts its
 // top card and spends one.
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "match/HandState.h"
@@ -72,6 +73,44 @@ TEST_F(ItemsTest, UndoDoesNothingWithNoItemLeftOrOnTheOpponentsTurn) {
     gm().startRoutine(gm().Recv_Item_Time_Roll());
     hw->runFrames(3);
     EXPECT_EQ(record().countRollback, 3);
+}
+
+TEST_F(ItemsTest, UndoIsRefusedWhereverItMustDoNothing) {
+    playOneExchange();
+    ASSERT_TRUE(gm().canUndo());
+    struct Case {
+        const char* when;
+        std::function<void(GameManager&)> make;
+    };
+    const Case cases[] = {
+        {"on the opponent's turn", [](GameManager&) { GameManager::turn = 1; }},
+        {"under the Go/Stop question", [](GameManager&) { GameManager::turn = 4; }},
+        {"under the September animal's question", [](GameManager&) { GameManager::turn = 6; }},
+        {"after the hand ended",
+         [](GameManager&) {
+             GameManager::turn = 0;
+             GameManager::win = 2;
+         }},
+        {"after a card touch", [](GameManager& g) { g.touchOn = false; }},
+        {"once already in this exchange", [](GameManager& g) { g.timeRollComplete = true; }},
+    };
+    const HandState before = gm().hand;
+    const int count = record().countRollback;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        const bool touchOn = gm().touchOn;
+        const bool rolled = gm().timeRollComplete;
+        c.make(gm());
+        EXPECT_FALSE(gm().canUndo());
+        gm().startRoutine(gm().Recv_Item_Time_Roll());
+        hw->runFrames(2);
+        EXPECT_EQ(record().countRollback, count) << "nothing spent";
+        GameManager::turn = 2;
+        GameManager::win = 0;
+        gm().touchOn = touchOn;
+        gm().timeRollComplete = rolled;
+    }
+    EXPECT_EQ(differences(gm().hand, before), "");
 }
 
 TEST_F(ItemsTest, TheLookAtThePileLiftsTheTopCardForOneItem) {
