@@ -61,9 +61,8 @@ engine::Routine GameManager::turnUser() {
 engine::Routine GameManager::turnPC() {
     co_await npcAI();
     co_await checkNpcPae();
-    const std::size_t position =
-        aiPae == "0-0" ? rules::npcChoice(hand) : rules::handPositionOf(hand.npcCard, aiPae);
-    co_await playTurn(Side::Npc, position);
+    // The card `aiPae` names, or with no preference the opponent's first-card rule.
+    co_await playTurn(Side::Npc, rules::npcChoice(hand));
 }
 
 engine::Routine GameManager::playTurn(Side side, std::size_t position) {
