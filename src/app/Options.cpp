@@ -65,6 +65,12 @@ const std::map<std::string, ValueOption>& valueOptions() {
               return !v.empty();
           },
           "a folder"}},
+        {"--scene",
+         {[](const std::string& v, Options& o) {
+              o.scene = v;
+              return !v.empty();
+          },
+          "a scene's name"}},
         {"--seed",
          {[](const std::string& v, Options& o) {
               o.seed = wholeNumber<std::uint64_t>(v);
@@ -177,6 +183,7 @@ options:
   --screenshot-dir DIR    with --screenshot-every: where the screenshots go
   --screenshot-every T    save shot-0001.png, shot-0002.png, ... every T seconds of game time
   --asset-dir DIR         the game's assets folder (default: the installed one)
+  --scene NAME            start on that scene instead of the first (to look at one screen)
   --help                  print this and exit
 
 Set SDL_VIDEODRIVER=offscreen to run without a display (screenshots still work).

@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path screenshotDir;
     std::optional<double> screenshotEverySec;
     std::filesystem::path assetDir;  // empty: found beside the program
+    std::string scene;               // empty: the game's first scene
     bool help = false;
 };
 

@@ -78,7 +78,10 @@ int run(const app::Options& options) {
         return fail(ExitFailure, error);
     if (options.autoplay)
         content::installAutoplay(world);
-    world.loadSceneNow(content::firstScene());
+    const std::string first = options.scene.empty() ? content::firstScene() : options.scene;
+    if (!world.hasScene(first))
+        return fail(ExitUsage, "there is no scene named '" + first + "'");
+    world.loadSceneNow(first);
 
     platform::FrameLoop loop(desktop, world,
                              {.timeScale = options.timeScale,

@@ -67,6 +67,8 @@ class World {
     void setManifest(const ArtManifest* manifest) { manifest_ = manifest; }
     [[nodiscard]] const ArtManifest* manifest() const { return manifest_; }
     void registerScene(const std::string& name, SceneBuilder builder);
+    /// Whether a scene of that name was registered.
+    [[nodiscard]] bool hasScene(const std::string& name) const { return scenes_.contains(name); }
     void registerResource(const std::string& path, ResourceBuilder builder);
     [[nodiscard]] bool hasResource(const std::string& path) const;
 
