@@ -81,6 +81,8 @@ def build():
         put(key, 'buttons/%s.svg' % key, svg)
     put('Lock', 'buttons/Lock.svg', ui.lock())
     put('itemBadge', 'buttons/itemBadge.svg', ui.item_badge())
+    for key, svg in ui.settings_buttons().items():
+        put(key, 'menu/%s.svg' % key, svg)
     return out
 
 

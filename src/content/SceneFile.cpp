@@ -195,7 +195,17 @@ engine::GameObject* buildObject(engine::World& world, const json& d,
         complain("every object needs a \"name\"; skipping " + d.dump().substr(0, 60));
         return nullptr;
     }
-    engine::GameObject& o = world.createObject(d["name"].get<std::string>());
+    engine::GameObject* made = nullptr;
+    if (const auto prefab = d.find("prefab"); prefab != d.end() && prefab->is_string()) {
+        // A prefab placed in the scene: built as the resource is, under the scene's name.
+        made = world.instantiate(prefab->get<std::string>());
+        if (made == nullptr)
+            return nullptr;
+        made->setName(d["name"].get<std::string>());
+    } else {
+        made = &world.createObject(d["name"].get<std::string>());
+    }
+    engine::GameObject& o = *made;
     if (parent != nullptr)
         o.setParent(parent);
     applyFields(o, d);

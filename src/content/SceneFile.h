@@ -7,6 +7,10 @@
 //     {"name": "idc_player_go_{i}", "repeat": {"count": 9, "step": [0.3, 0, 0]}, ...}
 //     {"name": "Btn_Go", "sprite": "Btn_Go", "button": {"target": "GameObject",
 //      "handler": "Recv_Choice_GoGame"}}
+//     {"name": "Group_Env", "prefab": "menu/Group_Env", "position": [0, -4.6, -0.2]}
+//
+// An object with a "prefab" is built from that prefab, then takes the entry's name and
+// whatever else the entry sets.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 // The main menu screen, on its handler object "Background". Its run-wide state, which
-// other screens read, is static: the chosen mode and the menu's exit-question latch.
+// other screens read, is static: the chosen mode and the menu's exit-question latch. Which
+// of its popups is open belongs to this visit of the menu.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -10,6 +11,11 @@ class MainMenu : public engine::Behaviour {
     static inline bool bNormalMode = false;
     /// The exit question asked from the main menu is open.
     static inline bool bCallExit = false;
+
+    /// The mode popup is open.
+    bool bOpenSelect = false;
+    /// The opponent selection popup is open.
+    bool bOpenCharacter = false;
 
     void awake() override;
 };

@@ -653,3 +653,92 @@ def allin_picture(level):
     s.path(rounded_rect_path(90, 320, 220, 66, 30), fill=INK)
     s.path(glyphs.text_path('올인!', 44, c, 353, face='round', valign='middle'), fill=GOLD_LIGHT)
     return s
+
+
+# -- the main menu's settings panel ----------------------------------------------
+
+def settings_buttons():
+    """The settings panel's buttons, two of each setting (the one that shows the current
+    state stands), and the help button."""
+    return {
+        'Btn_Sound_On': setting_tile('소리 켬', 'green', lambda s, x, y: speaker_icon(s, x, y, True)),
+        'Btn_Sound_Off': setting_tile('소리 끔', 'grey', lambda s, x, y: speaker_icon(s, x, y, False)),
+        'Btn_Vib_On': setting_tile('진동 켬', 'green', lambda s, x, y: vibration_icon(s, x, y, True)),
+        'Btn_Vib_Off': setting_tile('진동 끔', 'grey', lambda s, x, y: vibration_icon(s, x, y, False)),
+        'Btn_Speed_Mid': setting_tile('보통', 'blue', lambda s, x, y: speed_icon(s, x, y, 1)),
+        'Btn_Speed_High': setting_tile('빠름', 'red', lambda s, x, y: speed_icon(s, x, y, 2)),
+        'Btn_Help': setting_tile('도움말', 'brown', help_icon),
+    }
+
+
+def setting_tile(text, color, icon):
+    """A square-ish tile of the settings row: the picture above, the word on a dark strip
+    below. An 'off' state is the grey tile with the picture struck through."""
+    w, h = 200, 220       # 1.0 x 1.1
+    s = Svg(w, h)
+    light, base, dark = BTN[color]
+    s.path(rounded_rect_path(6, 16, w - 12, h - 22, 36), fill=dark, stroke=INK, stroke_width='6')
+    s.path(rounded_rect_path(6, 6, w - 12, h - 24, 36), fill=s.linear([(0, light), (1, base)]), stroke=INK,
+           stroke_width='6')
+    s.path(rounded_rect_path(22, 14, w - 44, 54, 24), fill=WHITE, opacity='0.2')
+    icon(s, w / 2, 80)
+    s.path(rounded_rect_path(14, 136, w - 28, 48, 18), fill=dark, opacity='0.55')
+    bold_text(s, text, w / 2, 160, fit_size(text, w - 44, 34, start=38), fill_top=WHITE, fill_low='#fff0c0')
+    return s
+
+
+def strike(s, cx, cy, r):
+    """The red stroke across a picture that says 'off'."""
+    for col, wd in ((INK, 14), (RED, 8)):
+        s.path('M%s %sL%s %s' % (n(cx - r), n(cy - r), n(cx + r), n(cy + r)), fill='none', stroke=col,
+               stroke_width=str(wd), stroke_linecap='round')
+
+
+def speaker_icon(s, cx, cy, on):
+    x = cx - 20
+    body = WHITE if on else '#d8d2cc'
+    s.path('M%s %sH%sL%s %sV%sL%s %sH%sZ' % (n(x - 18), n(cy - 12), n(x - 4), n(x + 14), n(cy - 30), n(cy + 30),
+                                             n(x - 4), n(cy + 12), n(x - 18)),
+           fill=body, stroke=INK, stroke_width='5', stroke_linejoin='round')
+    if on:
+        for r in (16, 30):
+            s.path('M%s %sA%s %s 0 0 1 %s %s' % (n(x + 22), n(cy - r), n(r * 1.05), n(r * 1.05), n(x + 22),
+                                                 n(cy + r)),
+                   fill='none', stroke=INK, stroke_width='10', stroke_linecap='round')
+            s.path('M%s %sA%s %s 0 0 1 %s %s' % (n(x + 22), n(cy - r), n(r * 1.05), n(r * 1.05), n(x + 22),
+                                                 n(cy + r)),
+                   fill='none', stroke=GOLD_LIGHT, stroke_width='5', stroke_linecap='round')
+    else:
+        strike(s, cx, cy, 32)
+
+
+def vibration_icon(s, cx, cy, on):
+    body = WHITE if on else '#d8d2cc'
+    s.path(rounded_rect_path(cx - 17, cy - 32, 34, 64, 8), fill=body, stroke=INK, stroke_width='5')
+    s.rect(cx - 10, cy - 22, 20, 36, rx=3, fill=BLUE_DARK if on else GREY)
+    s.circle(cx, cy + 22, 3.5, fill=INK)
+    if on:
+        for side in (-1, 1):
+            x0 = cx + side * 28
+            zig = [(x0, cy - 22), (x0 + side * 8, cy - 11), (x0, cy), (x0 + side * 8, cy + 11), (x0, cy + 22)]
+            d = 'M' + ' L'.join('%s %s' % (n(x), n(y)) for x, y in zig)
+            s.path(d, fill='none', stroke=INK, stroke_width='9', stroke_linecap='round', stroke_linejoin='round')
+            s.path(d, fill='none', stroke=GOLD_LIGHT, stroke_width='4.5', stroke_linecap='round',
+                   stroke_linejoin='round')
+    else:
+        strike(s, cx, cy, 32)
+
+
+def speed_icon(s, cx, cy, level):
+    """Play marks: one for the steady table, two for the fast one."""
+    w = 30
+    left = cx - w * level / 2
+    for i in range(level):
+        x = left + i * w
+        s.path('M%s %sL%s %sL%s %sZ' % (n(x), n(cy - 26), n(x + w + 6), n(cy), n(x), n(cy + 26)),
+               fill=WHITE, stroke=INK, stroke_width='5', stroke_linejoin='round')
+
+
+def help_icon(s, cx, cy):
+    s.circle(cx, cy, 32, fill=WHITE, stroke=INK, stroke_width='5')
+    s.path(glyphs.text_path('?', 56, cx, cy, face='gothic', valign='middle'), fill=BROWN_DARK)

@@ -1,0 +1,11 @@
+#include "screens/MenuStartPreferences.h"
+
+#include "persistence/FirstRun.h"
+
+int applyMenuStartPreferences(engine::PreferenceStore& prefs) {
+    const int countRead = prefs.getInt("COUNT_OPEN");
+    if (offersFirstRunHelp(countRead))
+        prefs.setInt("COUNT_OPEN", countRead + 1);
+    applyFirstRunPreferences(prefs);
+    return countRead;
+}
