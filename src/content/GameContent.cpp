@@ -13,6 +13,7 @@
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "screens/Help.h"
 #include "screens/MainMenu.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
@@ -70,6 +71,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<DrawScore>("DrawScore");
     registry.add<ItemButtons>("ItemButtons");
     registry.add<MainMenu>("MainMenu");
+    registry.add<Help>("Help");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
