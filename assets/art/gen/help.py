@@ -17,9 +17,6 @@ def page():
     s = Svg(PW, PH)
     ui.panel(s, PW, PH, None, 'red', title_h=TITLE_H)
     ui.footer(s, PW, PH, fh=FOOT_H)
-    # plum blossoms in the lower corners of the sheet, as on the free table
-    for x in (74, PW - 74):
-        covers.emblem(s, 'plum', x, PH - 250, 26, PINK_DEEP, op=0.45)
     return s
 
 
