@@ -4,7 +4,7 @@ Sizes are in picture units, 200 to a world unit.
 """
 from .svg import Svg, n, rounded_rect_path
 from .palette import *
-from . import covers, glyphs, ui
+from . import covers, ui
 
 PW, PH = 1140, 2000      # the page: 5.7 x 10.0
 TITLE_H = 150
