@@ -32,6 +32,7 @@ def required_keys():
              'win', 'lose', 'nagari', 'all_in']
     keys += ['Btn_ItemTime', 'Btn_ItemSee', 'itemBadge']
     keys += ['Allin_%d' % k for k in range(12)]
+    keys += ['Help_Page', 'Btn_HelpPrev', 'Btn_HelpNext', 'Btn_HelpBack', 'Loading']
     return keys
 
 

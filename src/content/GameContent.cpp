@@ -14,6 +14,7 @@
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 #include "screens/EnvSetting.h"
+#include "screens/Help.h"
 #include "screens/MainMenu.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
@@ -72,6 +73,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ItemButtons>("ItemButtons");
     registry.add<MainMenu>("MainMenu");
     registry.add<EnvSetting>("EnvSetting");
+    registry.add<Help>("Help");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
