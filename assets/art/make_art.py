@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gen import cards, covers, ui  # noqa: E402
+from gen import cards, covers, menu, ui  # noqa: E402
 
 CARD = (0.62, 1.0)
 
@@ -81,6 +81,9 @@ def build():
         put(key, 'buttons/%s.svg' % key, svg)
     put('Lock', 'buttons/Lock.svg', ui.lock())
     put('itemBadge', 'buttons/itemBadge.svg', ui.item_badge())
+
+    for key, svg in menu.menu_set().items():
+        put(key, 'menu/%s.svg' % key, svg)
     return out
 
 

@@ -13,7 +13,12 @@
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "screens/FillScreen.h"
+#include "screens/Intro.h"
 #include "screens/MainMenu.h"
+#include "screens/Notice.h"
+#include "screens/SetView.h"
+#include "screens/Splash.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
@@ -70,6 +75,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<DrawScore>("DrawScore");
     registry.add<ItemButtons>("ItemButtons");
     registry.add<MainMenu>("MainMenu");
+    registry.add<Intro>("Intro");
+    registry.add<Splash>("Splash");
+    registry.add<Notice>("Notice");
+    registry.add<SetView>("SetView");
+    registry.add<FillScreen>("FillScreen");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,
