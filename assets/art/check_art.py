@@ -34,7 +34,7 @@ def required_keys():
     keys += ['Allin_%d' % k for k in range(12)]
     keys += ['Title_Logo', 'Menu_Background', 'Menu_Logo', 'cloud', 'Intro_background', 'Intro_Message',
              'Intro_help_Text', 'Btn_Close', 'Btn_GameStart', 'Btn_Gallery', 'Popup_SelectMode', 'Btn_ModeNormal',
-             'Btn_ModeStage', 'Loading', 'Splash_Background', 'Notice_Panel', 'Notice_Background']
+             'Btn_ModeStage', 'Menu_Dim', 'Loading', 'Splash_Background', 'Notice_Panel', 'Notice_Background']
     return keys
 
 

@@ -183,13 +183,19 @@ def intro_help():
     # three cards of one month, matched
     for k, (name, rot) in enumerate((('3-1', -10), ('3-3', 0), ('3-4', 10))):
         mini_card(s, name, 380 + k * 120, 300, 1.1, rot)
-    s.path('M250 300 L310 300', stroke=INK_SOFT, stroke_width='8', stroke_linecap='round')
     inset(s, 70, 440, w - 140, 560)
     y = 500
     for line in HELP_LINES:
         body_text(s, line, w / 2, y, fit_size(line, w - 220, 50, start=46), col=INK)
         y += 104
     body_text(s, '아무 곳이나 누르면 닫힙니다', w / 2, 1090, 36, col=INK_SOFT)
+    return s
+
+
+def dim():
+    """The shade laid over the menu behind an overlay."""
+    s = Svg(MW, MH)
+    s.rect(0, 0, MW, MH, fill=INK, opacity='0.6')
     return s
 
 
@@ -291,6 +297,7 @@ def menu_set():
         'Intro_Message': intro_message(),
         'Intro_help_Text': intro_help(),
         'Btn_Close': close_button(),
+        'Menu_Dim': dim(),
         'Popup_SelectMode': mode_popup(),
         'Btn_ModeNormal': mode_tile('normal'),
         'Btn_ModeStage': mode_tile('stage'),
