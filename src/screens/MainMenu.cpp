@@ -273,8 +273,7 @@ void MainMenu::OpenSelectCharacterPop() {
         // Until the opponent selection popup is built, a chosen mode goes straight to a
         // hand at the record's current opponent.
         engine::logLine("main menu: no opponent selection popup yet; starting a hand");
-        showLoading();
-        world().loadScene("Scene_Main");
+        startRoutine(showLoadingThenLoad("Scene_Main"));
         return;
     }
     if (engine::GameObject* popup = world().instantiate(SelectionPopupResource))
@@ -293,8 +292,7 @@ void MainMenu::Recv_Gallery() {
         engine::logLine("main menu: there is no gallery to show yet");
         return;
     }
-    showLoading();
-    world().loadScene("Scene_Gallery");
+    startRoutine(showLoadingThenLoad("Scene_Gallery"));
 }
 
 void MainMenu::Recv_Exit() {
@@ -325,8 +323,7 @@ void MainMenu::ClearClosePop() {
 
 void MainMenu::Recv_AllClear() {
     // Resources are released by the scene load itself.
-    showLoading();
-    world().loadScene("Scene_Gallery");
+    startRoutine(showLoadingThenLoad("Scene_Gallery"));
 }
 
 void MainMenu::ClearBtn() {
@@ -352,6 +349,9 @@ void MainMenu::DrawMenuButton() {
     slideIn(objBtnGameStart, StartButtonAt);
 }
 
-void MainMenu::showLoading() {
+engine::Routine MainMenu::showLoadingThenLoad(std::string scene) {
+    // The frame that loads a scene is not drawn: the picture needs one of its own.
     engine::show(world().find("Loading"));
+    co_await engine::nextFrame();
+    world().loadScene(scene);
 }

@@ -71,7 +71,7 @@ class MainMenu : public engine::Behaviour {
     void startMusic();
     void chooseModeAt(engine::Vec2 screen);
     void destroyModePopup();
-    void showLoading();
+    engine::Routine showLoadingThenLoad(std::string scene);
     engine::Routine closeIntro();
     engine::Routine closeHelp();
 

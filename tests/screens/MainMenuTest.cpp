@@ -184,7 +184,10 @@ TEST_F(MainMenuTest, BackFromAHandToChooseOpensTheSelectionAtOnce) {
     openMenu();
     EXPECT_FALSE(MainMenu::bCompleteGame);
     EXPECT_EQ(hw->platform().audio.music(), "bgm");
-    // Until the opponent selection comes, the choice goes straight on to a hand.
+    // Until the opponent selection comes, the choice goes straight on to a hand, with the
+    // loading picture drawn for a frame first.
+    EXPECT_TRUE(shown("Loading"));
+    hw->runFrames(1);
     EXPECT_EQ(world().sceneName(), "Scene_Main");
 }
 
