@@ -92,7 +92,7 @@ def title_logo():
 
 
 def dusk_sky(s, w, h):
-    s.rect(0, 0, w, h, fill=s.linear([(0, DUSK_TOP), (0.5, DUSK_MID), (1, DUSK_LOW)]))
+    s.rect(0, 0, w, h, fill=s.linear([(0, DUSK_TOP), (0.5, DUSK_MID), (1, DUSK_LOW)], y2=h, user=True))
     for k in range(9):
         r = 260 + k * 120
         s.circle(w / 2, h * 0.34, r, fill='none', stroke=WHITE, stroke_width='3', opacity='0.12')
@@ -149,7 +149,7 @@ def menu_buttons():
 
 def intro_background():
     s = Svg(MW, MH)
-    s.rect(0, 0, MW, MH, fill=s.linear([(0, '#5a1a12'), (0.45, '#a82418'), (1, '#3a1410')]))
+    s.rect(0, 0, MW, MH, fill=s.linear([(0, '#5a1a12'), (0.45, '#a82418'), (1, '#3a1410')], y2=MH, user=True))
     rays(s, MW / 2, 760, 200, 1300, 24, GOLD_LIGHT, op='0.1')
     for x, y in ((140, 240), (980, 300), (160, 1320), (960, 1300)):
         emblem(s, 'plum', x, y, 60, GOLD_LIGHT, op=0.12)
@@ -247,7 +247,7 @@ def mode_tile(kind):
 
 def loading():
     s = Svg(MW, MH)
-    s.rect(0, 0, MW, MH, fill=s.linear([(0, '#3a1410'), (1, '#2a1d16')]))
+    s.rect(0, 0, MW, MH, fill=s.linear([(0, '#3a1410'), (1, '#2a1d16')], y2=MH, user=True))
     for k, (name, rot) in enumerate((('1-1', -20), ('8-1', 0), ('11-1', 20))):
         mini_card(s, name, MW / 2 - 150 + k * 150, 900 + abs(k - 1) * 20, 1.6, rot)
     bold_text(s, '불러오는 중', MW / 2, 1160, 80)
@@ -258,7 +258,7 @@ def loading():
 
 def splash_background():
     s = Svg(SW, SH)
-    s.rect(0, 0, SW, SH, fill=s.linear([(0, '#7e1712'), (0.5, '#c0302a'), (1, '#5a120c')]))
+    s.rect(0, 0, SW, SH, fill=s.linear([(0, '#7e1712'), (0.5, '#c0302a'), (1, '#5a120c')], y2=SH, user=True))
     rays(s, SW / 2, 860, 250, 1500, 28, GOLD_LIGHT, op='0.1')
     for x, y in ((160, 200), (1170, 240), (180, 1700), (1150, 1760)):
         emblem(s, 'plum', x, y, 80, GOLD_LIGHT, op=0.16)
