@@ -33,6 +33,9 @@ def required_keys():
     keys += ['Btn_ItemTime', 'Btn_ItemSee', 'itemBadge']
     keys += ['Allin_%d' % k for k in range(12)]
     keys += ['Help_Page', 'Btn_HelpPrev', 'Btn_HelpNext', 'Btn_HelpBack', 'Loading']
+    keys += ['Title_Logo', 'Menu_Background', 'Menu_Logo', 'cloud', 'Intro_background', 'Intro_Message',
+             'Intro_help_Text', 'Btn_Close', 'Btn_GameStart', 'Btn_Gallery', 'Popup_SelectMode', 'Btn_ModeNormal',
+             'Btn_ModeStage', 'Menu_Dim', 'Menu_Loading', 'Splash_Background', 'Notice_Panel', 'Notice_Background']
     return keys
 
 

@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gen import cards, covers, help, ui  # noqa: E402
+from gen import cards, covers, help, menu, ui  # noqa: E402
 
 CARD = (0.62, 1.0)
 
@@ -85,6 +85,9 @@ def build():
         put(key, 'menu/%s.svg' % key, svg)
     for key, svg in help.help_set().items():
         put(key, 'help/%s.svg' % key, svg)
+
+    for key, svg in menu.menu_set().items():
+        put(key, 'menu/%s.svg' % key, svg)
     return out
 
 

@@ -20,6 +20,9 @@ void ExitQuestion::awake() {
 
 namespace {
 
+// Where the exit question stands above the camera's middle, in world units.
+constexpr float QuestionAboveMiddle = 0.64f;
+
 /// The user's pictures folder: $XDG_PICTURES_DIR, else ~/Pictures (made when missing).
 std::filesystem::path picturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg != nullptr && *xdg != '\0')
@@ -83,6 +86,13 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
             return;
         }
         popup->setName(ExitQuestion::ObjectName);
+        // The question stands a little above the middle of whatever screen asked: the
+        // game's table and the menu have their cameras in different places.
+        if (const engine::GameObject* camera = world->mainCamera()) {
+            const engine::Vec3 at = popup->position();
+            const engine::Vec3 eye = camera->worldPosition();
+            popup->setPosition(engine::Vec3{eye.x, eye.y + QuestionAboveMiddle, at.z});
+        }
         // As a phone's dialog would: nothing behind it takes a touch, and the game holds
         // still (the opponent included) until the question is answered.
         popup->setModality(engine::Modality::Pausing);

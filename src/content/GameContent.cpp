@@ -15,7 +15,12 @@
 #include "presentation/SoundSwitch.h"
 #include "screens/EnvSetting.h"
 #include "screens/Help.h"
+#include "screens/FillScreen.h"
+#include "screens/Intro.h"
 #include "screens/MainMenu.h"
+#include "screens/Notice.h"
+#include "screens/SetView.h"
+#include "screens/Splash.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
@@ -74,6 +79,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<EnvSetting>("EnvSetting");
     registry.add<Help>("Help");
+    registry.add<Intro>("Intro");
+    registry.add<Splash>("Splash");
+    registry.add<Notice>("Notice");
+    registry.add<SetView>("SetView");
+    registry.add<FillScreen>("FillScreen");
 }
 
 std::optional<GameContent> GameContent::load(const std::filesystem::path& assetDir,

@@ -23,6 +23,9 @@ void EnvSetting::awake() {
     registerHandler("Recv_Change_Speed", [this](const std::string&) { Recv_Change_Speed(); });
     registerHandler("Recv_Help", [this](const std::string&) { Recv_Help(); });
     registerHandler("Recv_Link", [this](const std::string&) { Recv_Link(); });
+    // The main menu asks by message: it may not include this panel.
+    registerHandler("Resetting", [this](const std::string&) { Resetting(); });
+    registerHandler("ClearButtons", [this](const std::string&) { ClearButtons(); });
 }
 
 void EnvSetting::start() {

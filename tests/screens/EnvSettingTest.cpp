@@ -98,10 +98,11 @@ TEST_F(EnvSettingTest, EachPairShowsTheStoredStateAndAnOddValueLeavesItsPairAlon
         std::optional<int> sound, vib, speed;
         const char* shown;
     };
-    // An odd value (or a fresh store's 0 speed) keeps the pair as the prefab put it.
+    // An odd value keeps the pair as the prefab put it; a fresh store gets the menu's
+    // first-run defaults (sound and vibration on, the fast speed) before the panel reads it.
     for (const Case& c : {Case{1, 1, 2, "On On High"}, Case{0, 0, 1, "Off Off Mid"},
                           Case{0, 1, 1, "Off On Mid"}, Case{1, 0, 2, "On Off High"},
-                          Case{{}, {}, {}, "Off Off High"}, Case{7, -1, 3, "On On High"}}) {
+                          Case{{}, {}, {}, "On On High"}, Case{7, -1, 3, "On On High"}}) {
         hw.platform().prefs = {};
         boot(c.sound, c.vib, c.speed);
         EXPECT_EQ(shown(), c.shown) << "stored " << c.sound.value_or(-9) << " "

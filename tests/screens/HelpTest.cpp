@@ -147,15 +147,13 @@ TEST_F(HelpTest, LeavingShowsTheLoadingPictureWithoutTheGroupBeforeTheLoad) {
     EXPECT_EQ(hw.world().sceneName(), Help::MenuScene);
 }
 
-TEST_F(HelpTest, AMenuNotInTheGameYetLeavesAnEmptyScreenAndALineInTheLog) {
-    ASSERT_FALSE(hw.world().hasScene(Help::MenuScene));
+TEST_F(HelpTest, TheBackButtonLeadsToTheGamesMainMenu) {
+    ASSERT_TRUE(hw.world().hasScene(Help::MenuScene));
     ASSERT_TRUE(hw.press(Help::BackButton));
     hw.runFrames(3);
+    EXPECT_EQ(hw.world().sceneName(), Help::MenuScene);
     EXPECT_EQ(find(Help::Root), nullptr);
-    bool logged = false;
-    for (const std::string& line : hw.logLines())
-        logged = logged || line.find(Help::MenuScene) != std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_NE(hw.world().find("Background"), nullptr) << "the menu's handler object";
 }
 
 }  // namespace
