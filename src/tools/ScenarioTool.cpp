@@ -28,6 +28,7 @@
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
 #include "table/GameManager.h"
+#include "tools/EventJson.h"
 #include "tools/RecordJson.h"
 #include "tools/ToolInput.h"
 
@@ -429,16 +430,6 @@ void collectTexts(const engine::GameObject& root, Json& texts) {
     }
 }
 
-/// An event's value; the card and native events keep the order the output documents.
-Json eventValue(const engine::RecordedEvent& e) {
-    const nlohmann::json& v = e.value;
-    if ((e.kind == "play" || e.kind == "flip") && v.is_object())
-        return Json{{"side", v.value("side", 0)}, {"card", v.value("card", std::string())}};
-    if (e.kind == "native" && v.is_object() && v.contains("method") && v.contains("args"))
-        return Json{{"method", Json(v.at("method"))}, {"args", Json(v.at("args"))}};
-    return Json(v);
-}
-
 // --- the run -----------------------------------------------------------------------------
 
 class ScenarioRun {
@@ -778,15 +769,7 @@ Json ScenarioRun::withRunEnd(Json out) {
                         ? recordJson(files->userdata.front())
                         : Json(nullptr);
 
-    Json events = Json::array();
-    for (const engine::RecordedEvent& e : hw_.record().events()) {
-        Json event;
-        event["t"] = std::round(e.t * 1000) / 1000;
-        event["kind"] = e.kind;
-        event["value"] = eventValue(e);
-        events.push_back(std::move(event));
-    }
-    out["events"] = std::move(events);
+    out["events"] = eventsJson(hw_.record());
     return out;
 }
 
