@@ -51,17 +51,20 @@ AppStep readHand(const Json& hand) {
     }
     if (hand.contains("auto") && !hand.at("auto").is_boolean())
         bad("\"playHand.auto\" must be true or false");
-    if (hand.contains("result")) {
-        constexpr std::array<const char*, 4> Buttons{"more", "out", "push", "confirm"};
-        const Json& r = hand.at("result");
-        if (!r.is_string() ||
-            std::find(Buttons.begin(), Buttons.end(), r.get<std::string>()) == Buttons.end())
-            bad("\"playHand.result\" must be \"more\", \"out\", \"push\" or \"confirm\", not " +
-                r.dump());
-    }
     AppStep step;
     step.kind = AppStep::Kind::PlayHand;
-    step.hand = hand;
+    step.autoHand = hand.value("auto", false);
+    // The hand's keys read as a scenario reads them, with the same words.
+    try {
+        readHandKeys(hand, step.hand);
+        if (hand.contains("deal"))
+            step.deal = readDeal(hand.at("deal"));
+    } catch (const RunError& e) {
+        bad("\"playHand\": " + e.message);
+    }
+    if (step.autoHand &&
+        (!step.hand.player.empty() || !step.hand.choices.empty() || !step.hand.answers.empty()))
+        bad("\"playHand\": the built-in player chooses every card and answer of an \"auto\" hand");
     return step;
 }
 

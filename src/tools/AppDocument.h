@@ -11,6 +11,7 @@
 
 #include "persistence/DataEntry.h"
 #include "tools/RecordJson.h"
+#include "tools/ScriptedHand.h"
 
 namespace tools {
 
@@ -39,7 +40,9 @@ struct AppStep {
     float x = 0, y = 0;             // touchAt, in world units
     std::vector<std::string> args;  // native
     std::uint64_t seed = 0;         // monkey
-    Json hand;                      // playHand: the hand's keys as written
+    HandScript hand;                // playHand: the scripted hand (and its result button)
+    bool autoHand = false;          // playHand: the built-in player chooses
+    std::optional<CardInit::StackedDeal> deal;  // playHand: the deal to play
 };
 
 struct AppDocument {

@@ -15,6 +15,7 @@
 #include "table/GameManager.h"
 #include "tools/AppSnapshot.h"
 #include "tools/EventJson.h"
+#include "tools/ScriptedHand.h"
 
 namespace tools {
 namespace {
@@ -82,6 +83,8 @@ AppRun::AppRun(const AppDocument& doc, const content::GameContent& content,
         saveStamp_ = stamp;
         saveSize_ = std::filesystem::file_size(file, ec);
     }
+    currentStep_ = static_cast<std::size_t>(-1);
+    stackNextDeal();
     content.install(world());
     hw_->boot(content::firstScene());
     observe();
@@ -94,6 +97,7 @@ AppRun::~AppRun() {
 Json AppRun::play() {
     Json stopped = nullptr;
     for (std::size_t i = 0; i < doc_.steps.size(); ++i) {
+        currentStep_ = i;
         try {
             runStep(doc_.steps[i]);
         } catch (const Stop& stop) {
@@ -197,9 +201,38 @@ void AppRun::playHand(const AppStep& step) {
     if (!runUntil(tableUp, SceneLimitSec))
         throw Stop{"no game scene came up within 30 s for the hand (the scene is " +
                    world().sceneName() + ")"};
-    if (!step.hand.value("auto", false))
-        throw Stop{"a scripted hand cannot be played here yet; use {\"auto\": true}"};
+    if (step.autoHand)
+        playAutoHand(step);
+    else
+        playScriptedHand(step);
+}
 
+void AppRun::playScriptedHand(const AppStep& step) {
+    ScriptedHand hand(*hw_, step.hand, [this] { observe(); });
+    ScriptedHand::End end = ScriptedHand::End::Result;
+    try {
+        end = hand.play([&] { stackNextDeal(); });
+    } catch (const RunError& e) {
+        throw Stop{e.message};
+    }
+    switch (end) {
+        case ScriptedHand::End::Card:
+            throw Stop{"the hand waits for a card that the step does not give"};
+        case ScriptedHand::End::Choice:
+            throw Stop{"the hand waits for a choice that the step does not give"};
+        case ScriptedHand::End::Answer:
+            throw Stop{"the hand waits for an answer that the step does not give"};
+        case ScriptedHand::End::Result:
+            stackNextDeal();
+            if (step.hand.result)
+                throw Stop{"the result screen shows no button to press"};
+            break;
+        case ScriptedHand::End::Pressed:
+            break;
+    }
+}
+
+void AppRun::playAutoHand(const AppStep& step) {
     // The built-in player plays the hand; the result screen's button is the document's.
     engine::GameObject& player = world().createObject(AutoPlayerName);
     player.addComponent<AutoPlayer>();
@@ -212,6 +245,7 @@ void AppRun::playHand(const AppStep& step) {
     frame();
     if (!ended)
         throw Stop{"the hand did not end within 600 s"};
+    stackNextDeal();
 
     auto resultActed = [&] {
         const engine::GameObject* popup = world().find(ResultPopup);
@@ -219,9 +253,9 @@ void AppRun::playHand(const AppStep& step) {
     };
     if (!runUntil(resultActed, SceneLimitSec))
         throw Stop{"the result screen did not open"};
-    if (!step.hand.contains("result"))
+    if (!step.hand.result)
         return;
-    const std::string word = step.hand.at("result").get<std::string>();
+    const std::string& word = *step.hand.result;
     const auto button = std::find_if(ResultButtons.begin(), ResultButtons.end(),
                                      [&](const ResultButton& b) { return word == b.word; });
     engine::GameObject* popup = world().find(ResultPopup);
@@ -232,6 +266,18 @@ void AppRun::playHand(const AppStep& step) {
     touchObject(*target);
     if (!runUntil([&] { return world().findById(popupId) == nullptr; }, SceneLimitSec))
         throw Stop{std::string("nothing followed the press of ") + button->object};
+}
+
+void AppRun::stackNextDeal() {
+    // The next hand of the document is dealt by the next game scene to start, so its deal
+    // is stacked as soon as the hand before it is over (or before the first scene).
+    for (std::size_t i = currentStep_ + 1; i < doc_.steps.size(); ++i) {
+        if (doc_.steps[i].kind == AppStep::Kind::PlayHand) {
+            if (doc_.steps[i].deal)
+                CardInit::stackNextDeal(*doc_.steps[i].deal);
+            return;
+        }
+    }
 }
 
 void AppRun::monkey(const AppStep& step) {

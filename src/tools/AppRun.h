@@ -39,6 +39,10 @@ class AppRun {
     void touchScreen(engine::Vec2 screen);
     void back();
     void playHand(const AppStep& step);
+    void playScriptedHand(const AppStep& step);
+    void playAutoHand(const AppStep& step);
+    /// Stacks the deal of the document's next hand after the current step, if it has one.
+    void stackNextDeal();
     void monkey(const AppStep& step);
 
     /// One frame, then what the tool watches: music, watched objects, the save file.
@@ -64,6 +68,7 @@ class AppRun {
     std::optional<std::filesystem::file_time_type> saveStamp_;
     std::uintmax_t saveSize_ = 0;
 
+    std::size_t currentStep_ = 0;
     Json snapshots_ = Json::array();
     std::optional<Json> monkey_;
 };

@@ -99,6 +99,53 @@ TEST(AppTool, TheBuiltInPlayerPlaysAHandAndMoreStartsTheNext) {
     EXPECT_EQ(next["statics"]["GameManager"]["win"], 0);  // the new hand has not ended
 }
 
+TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" /
+                     "plain-hand.json");
+    const json scenario = json::parse(in);
+    json hand = scenario;
+    hand.erase("whoFirst");
+    hand.erase("nagari");
+    hand.erase("pushCount");
+    hand.erase("record");
+    hand.erase("prefs");
+    hand["result"] = "more";
+    const json out = ran({{"steps", {{{"playHand", hand}}, {{"snapshot", "after"}}}}});
+    ASSERT_TRUE(out["stopped"].is_null()) << out["stopped"];
+    const ToolRun alone = runTool(
+        "scenario '" +
+        (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "plain-hand.json").string() +
+        "'");
+    ASSERT_EQ(alone.status, 0);
+    auto cardEvents = [](const json& run) {
+        json cards = json::array();
+        for (const json& e : run["events"]) {
+            if (e["kind"] == "play" || e["kind"] == "flip")
+                cards.push_back(e);
+        }
+        return cards;
+    };
+    const json played = json::parse(alone.out);
+    EXPECT_EQ(cardEvents(out), cardEvents(played));
+    EXPECT_EQ(out["snapshots"][0]["record"], played["record"]);
+
+    // A card the player does not hold cannot be played: the run stops at that step.
+    hand["player"] = {"1-1", "1-2", "1-3", "1-4"};
+    const json wrong = ran({{"steps", {{{"wait", 1}}, {{"playHand", hand}}}}}, 1);
+    EXPECT_EQ(wrong["stopped"]["step"], 1);
+}
+
+TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
+    const json doc = {{"steps", {{{"monkey", {{"seconds", 20}, {"seed", 3}}}}}}};
+    const ToolRun first = runApp(doc.dump());
+    const ToolRun second = runApp(doc.dump());
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    const json out = json::parse(first.out);
+    EXPECT_GT(out["monkey"]["touches"].get<int>(), 10);
+    EXPECT_FALSE(out["monkey"]["scenes"].empty());
+}
+
 TEST(AppTool, TheBackKeyAsksOnceUntilAnswered) {
     const json asked =
         ran({{"steps", {{{"until", "Scene_Main"}}, {{"back", true}}, {{"back", true}}}}});
