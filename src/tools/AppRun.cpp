@@ -99,6 +99,9 @@ Json AppRun::play() {
     for (std::size_t i = 0; i < doc_.steps.size(); ++i) {
         currentStep_ = i;
         try {
+            // The application quits when the native side says the player confirmed it.
+            if (world().quitRequested())
+                throw Stop{"the application has quit"};
             runStep(doc_.steps[i]);
         } catch (const Stop& stop) {
             stopped = Json{{"step", i}, {"reason", stop.reason}};

@@ -178,6 +178,22 @@ TEST(AppTool, AStepThatCannotBeDoneStopsTheRunWithItsState) {
     }
 }
 
+TEST(AppTool, TheRunStartsAtTheDocumentsDateAndTheQuitEndsIt) {
+    // A new record is made on the day the run starts; after midnight the clock has moved on.
+    const json out = ran({{"now", "2027-01-05T23:59:58"},
+                          {"steps",
+                           {{{"until", "Scene_Main"}},
+                            {{"wait", 3}},
+                            {{"back", true}},
+                            {{"native", {{"method", "RecvEndPg"}}}},
+                            {{"wait", 1}}}}},
+                         1);
+    const std::vector<json> saves = eventsOf(out, "save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.front()["value"]["DateValue"], "20270105");
+    EXPECT_EQ(out["stopped"]["step"], 4);  // nothing runs once the player has quit
+}
+
 TEST(AppTool, RefusesBrokenDocuments) {
     const std::vector<std::string> broken{
         "not json",
