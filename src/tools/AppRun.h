@@ -59,9 +59,10 @@ class AppRun {
     std::filesystem::path dataDir_;
     engine::FilePreferenceStore fileStore_;
     ListedPreferences prefs_;
-    std::unique_ptr<engine::HeadlessWorld> hw_;
+    // The services go after the world that uses them.
     std::unique_ptr<RunClock> clock_;
     SilentNative native_;
+    std::unique_ptr<engine::HeadlessWorld> hw_;
 
     bool music_ = false;
     std::map<std::string, bool> watched_;
