@@ -19,7 +19,7 @@ set(GOSTOP_LAYER_TABLE
     "table        : engine util cards match scoring presentation persistence screens bridge"
     "content      : engine util bridge cards match scoring persistence presentation screens table"
     "platform/sdl : engine"
-    "tools        : engine util cards content match persistence presentation scoring table"
+    "tools        : engine util cards content match persistence presentation scoring table screens bridge"
     "app          : engine bridge content persistence platform/sdl"
 )
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "persistence/DataEntry.h"
 
@@ -15,6 +16,11 @@ using Json = nlohmann::ordered_json;
 
 /// The eleven fields of a record under their own names, in their stored order.
 [[nodiscard]] Json recordJson(const DataEntry& record);
+
+/// Reads one record object as `gostop-tool save dump` prints it: every field must be
+/// there, and no other. None, with `why` naming record `index`, otherwise.
+[[nodiscard]] std::optional<DataEntry> recordFromJson(const Json& object, std::size_t index,
+                                                      std::string& why);
 
 /// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
 template <class T>

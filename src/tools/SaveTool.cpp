@@ -39,64 +39,6 @@ int error(const std::string& what, int status) {
     return status;
 }
 
-constexpr const char* FieldNames[] = {"level",         "npcMoney",     "playerMoney", "pandon",
-                                      "countRollback", "countSeePile", "playTime",    "countWin",
-                                      "countLose",     "countDraw",    "DateValue"};
-
-/// Reads one record object; every field must be there, and no other.
-std::optional<DataEntry> fromJson(const Json& object, std::size_t index, std::string& why) {
-    const std::string where = "record " + std::to_string(index);
-    if (!object.is_object()) {
-        why = where + " is not an object";
-        return std::nullopt;
-    }
-    for (const auto& item : object.items()) {
-        if (std::find(std::begin(FieldNames), std::end(FieldNames), item.key()) ==
-            std::end(FieldNames)) {
-            why = where + " has an unknown field '" + item.key() + "'";
-            return std::nullopt;
-        }
-    }
-    for (const char* name : FieldNames) {
-        if (!object.contains(name)) {
-            why = where + " has no field '" + name + "'";
-            return std::nullopt;
-        }
-    }
-
-    DataEntry record;
-    bool good = true;
-    const auto number = [&](const char* name, auto& member) {
-        using T = std::remove_reference_t<decltype(member)>;
-        const std::optional<T> value = integerOf<T>(object.at(name));
-        if (!value && good)
-            why = where + ": '" + name + "' is not an integer in range";
-        good = good && value.has_value();
-        if (value)
-            member = *value;
-    };
-    number("level", record.level);
-    number("npcMoney", record.npcMoney);
-    number("playerMoney", record.playerMoney);
-    number("pandon", record.pandon);
-    number("countRollback", record.countRollback);
-    number("countSeePile", record.countSeePile);
-    number("playTime", record.playTime);
-    number("countWin", record.countWin);
-    number("countLose", record.countLose);
-    number("countDraw", record.countDraw);
-    if (!good)
-        return std::nullopt;
-    const Json& date = object.at("DateValue");
-    if (date.is_string()) {
-        record.DateValue = date.get<std::string>();
-    } else if (!date.is_null()) {
-        why = where + ": 'DateValue' is neither a string nor null";
-        return std::nullopt;
-    }
-    return record;
-}
-
 /// Reads FILE as a save file; on failure prints why and gives the exit status.
 std::optional<std::vector<DataEntry>> readRecords(const std::string& file, int& status) {
     persistence::SaveRead read = persistence::readSaveFile(file);
@@ -146,7 +88,7 @@ int write(const std::string& file) {
     std::vector<DataEntry> records;
     for (std::size_t i = 0; i < document.size(); ++i) {
         std::string why;
-        std::optional<DataEntry> record = fromJson(document[i], i, why);
+        std::optional<DataEntry> record = recordFromJson(document[i], i, why);
         if (!record)
             return error(why, BadInput);
         records.push_back(std::move(*record));

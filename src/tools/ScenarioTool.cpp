@@ -28,7 +28,9 @@
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
 #include "table/GameManager.h"
+#include "tools/EventJson.h"
 #include "tools/RecordJson.h"
+#include "tools/ScriptedHand.h"
 #include "tools/ToolInput.h"
 
 namespace tools {
@@ -47,16 +49,6 @@ constexpr int Ok = 0;
 constexpr int Failed = 1;
 constexpr int BadInput = 2;
 
-/// What ends a run early: the exit status and the text of its `error: ` line.
-struct RunError {
-    int status;
-    std::string message;
-};
-
-[[noreturn]] void badDocument(const std::string& what) {
-    throw RunError{BadInput, what};
-}
-
 // --- the run's fixed conditions ----------------------------------------------------------
 
 /// The seed of every generator of the run, so that the opponent repeats its choices.
@@ -64,11 +56,6 @@ constexpr std::uint64_t RunSeed = 1;
 /// The day on the run's clock: a new record is granted on it.
 constexpr const char* RunDate = "20261223";
 constexpr const char* GameScene = "Scene_Main";
-/// The longest the game may take to reach its next wait.
-constexpr engine::Seconds WaitLimitSec = 600;
-/// How long the result screen may take to act once it is open.
-constexpr engine::Seconds ResultSettleSec = 5;
-
 /// The preferences of a first start; the document's own go over them.
 constexpr std::array<std::pair<const char*, int>, 3> FirstRunPrefs{{
     {"Gamespeed", 2},
@@ -76,65 +63,13 @@ constexpr std::array<std::pair<const char*, int>, 3> FirstRunPrefs{{
     {"Vib", 1},
 }};
 
-// --- the words of the document and the objects they touch --------------------------------
-
-struct Touch {
-    const char* word;
-    const char* object;
-};
-
-constexpr std::array<Touch, 3> ItemTouches{{
-    {"undo", "Btn_ItemTime"},
-    {"seePile", "Btn_ItemSee"},
-    {"closePeek", "PopUpCheating"},
-}};
-constexpr std::array<Touch, 5> AnswerTouches{{
-    {"go", "Btn_Go"},
-    {"stop", "Btn_Stop"},
-    {"pi", "Btn_GoPi"},
-    {"ten", "Btn_Ten"},
-    {"confirm", "Btn_Confirm"},
-}};
-constexpr std::array<Touch, 4> ResultTouches{{
-    {"more", "Btn_more"},
-    {"out", "Btn_exit"},
-    {"push", "Btn_push"},
-    {"confirm", "Btn_confirm"},
-}};
-constexpr std::array<const char*, 2> ChoiceObjects{"CHOOSE_1", "CHOOSE_2"};
-
 constexpr const char* ResultPopup = "Pop_Result(Clone)";
 /// The marks and buttons of the result popup, in the order the output lists them.
 constexpr std::array<const char*, 9> ResultMarksAndButtons{
     "all_in",   "win",      "lose",         "nagari",     "Btn_more",
     "Btn_exit", "Btn_push", "Btn_push_off", "Btn_confirm"};
 
-const char* objectOf(std::span<const Touch> touches, const std::string& word) {
-    for (const Touch& t : touches) {
-        if (word == t.word)
-            return t.object;
-    }
-    return nullptr;
-}
-
-/// "\"a\", \"b\" or \"c\"", for error lines.
-std::string wordsOf(std::span<const Touch> touches) {
-    std::string out;
-    for (std::size_t i = 0; i < touches.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == touches.size() ? " or " : ", ";
-        out.append("\"").append(touches[i].word).append("\"");
-    }
-    return out;
-}
-
 // --- the document ------------------------------------------------------------------------
-
-struct PlayerAction {
-    enum class Kind { Card, Bomb, Item };
-    Kind kind = Kind::Card;
-    std::string word;  // the card's name, "bomb", or the item's word
-};
 
 struct Scenario {
     CardInit::StackedDeal deal;
@@ -143,59 +78,8 @@ struct Scenario {
     int pushCount = 1;
     DataEntry record = makeNewRecord(RunDate);
     std::vector<std::pair<std::string, int>> prefs;
-    std::vector<PlayerAction> player;
-    std::vector<int> choices;
-    std::vector<std::string> answers;
-    std::optional<std::string> result;
+    HandScript hand;
 };
-
-template <class T>
-T integerField(const Json& value, const std::string& where, T lo = std::numeric_limits<T>::min(),
-               T hi = std::numeric_limits<T>::max()) {
-    const std::optional<T> n = integerOf<T>(value);
-    if (!n || *n < lo || *n > hi) {
-        badDocument("\"" + where + "\" must be a whole number from " + std::to_string(lo) + " to " +
-                    std::to_string(hi) + ", not " + value.dump());
-    }
-    return *n;
-}
-
-const Json& arrayField(const Json& doc, const char* key) {
-    const Json& value = doc.at(key);
-    if (!value.is_array())
-        badDocument("\"" + std::string(key) + "\" must be a list, not " + value.dump());
-    return value;
-}
-
-std::vector<std::string> cardNames(const Json& deal, const char* key) {
-    if (!deal.contains(key))
-        badDocument("the deal has no \"" + std::string(key) + "\" list");
-    const Json& list = deal.at(key);
-    if (!list.is_array())
-        badDocument("\"deal." + std::string(key) + "\" must be a list of card names");
-    std::vector<std::string> names;
-    for (const Json& name : list) {
-        if (!name.is_string())
-            badDocument("\"deal." + std::string(key) + "\" holds " + name.dump() +
-                        ", not a card name");
-        names.push_back(name.get<std::string>());
-    }
-    return names;
-}
-
-CardInit::StackedDeal readDeal(const Json& deal) {
-    if (!deal.is_object())
-        badDocument("\"deal\" must be an object with the lists player, npc, floor and pile");
-    for (const auto& [key, value] : deal.items()) {
-        if (key != "player" && key != "npc" && key != "floor" && key != "pile")
-            badDocument("the deal has no list \"" + key + "\" (player, npc, floor, pile)");
-    }
-    CardInit::StackedDeal stacked{cardNames(deal, "player"), cardNames(deal, "npc"),
-                                  cardNames(deal, "floor"), cardNames(deal, "pile")};
-    if (const std::string problem = CardInit::validateStackedDeal(stacked); !problem.empty())
-        badDocument("the deal does not name the 50 cards once each: " + problem);
-    return stacked;
-}
 
 void readRecord(const Json& fields, DataEntry& record) {
     if (!fields.is_object())
@@ -243,26 +127,6 @@ void readRecord(const Json& fields, DataEntry& record) {
     }
 }
 
-PlayerAction readPlayerAction(const Json& entry, std::size_t index) {
-    const std::string where = "player entry " + std::to_string(index + 1);
-    if (entry.is_string()) {
-        const std::string word = entry.get<std::string>();
-        if (word == "bomb")
-            return {PlayerAction::Kind::Bomb, word};
-        if (!deckCard(word))
-            badDocument(where + ": '" + word + "' is neither a card name nor \"bomb\"");
-        return {PlayerAction::Kind::Card, word};
-    }
-    if (entry.is_object() && entry.size() == 1 && entry.contains("item") &&
-        entry.at("item").is_string()) {
-        const std::string word = entry.at("item").get<std::string>();
-        if (objectOf(ItemTouches, word) == nullptr)
-            badDocument(where + ": unknown item \"" + word + "\" (" + wordsOf(ItemTouches) + ")");
-        return {PlayerAction::Kind::Item, word};
-    }
-    badDocument(where + " must be a card name, \"bomb\" or {\"item\": ...}, not " + entry.dump());
-}
-
 Scenario readScenario(const Json& doc) {
     if (!doc.is_object())
         badDocument("the scenario must be a JSON object with at least a \"deal\"");
@@ -295,30 +159,7 @@ Scenario readScenario(const Json& doc) {
         for (const auto& [key, value] : prefs.items())
             s.prefs.emplace_back(key, integerField<int>(value, "prefs." + key));
     }
-    if (doc.contains("player")) {
-        const Json& player = arrayField(doc, "player");
-        for (std::size_t i = 0; i < player.size(); ++i)
-            s.player.push_back(readPlayerAction(player[i], i));
-    }
-    if (doc.contains("choices")) {
-        for (const Json& c : arrayField(doc, "choices"))
-            s.choices.push_back(integerField<int>(c, "choices", 0, 1));
-    }
-    if (doc.contains("answers")) {
-        for (const Json& a : arrayField(doc, "answers")) {
-            if (!a.is_string() || objectOf(AnswerTouches, a.get<std::string>()) == nullptr)
-                badDocument("\"answers\" holds " + a.dump() + ", not one of " +
-                            wordsOf(AnswerTouches));
-            s.answers.push_back(a.get<std::string>());
-        }
-    }
-    if (doc.contains("result")) {
-        const Json& r = doc.at("result");
-        if (!r.is_string() || objectOf(ResultTouches, r.get<std::string>()) == nullptr)
-            badDocument("\"result\" must be one of " + wordsOf(ResultTouches) + ", not " +
-                        r.dump());
-        s.result = r.get<std::string>();
-    }
+    readHandKeys(doc, s.hand);
     return s;
 }
 
@@ -369,10 +210,6 @@ Json boardJson(const ScoreBoard& b) {
 
 bool shown(const engine::GameObject* o) {
     return o != nullptr && o->activeInHierarchy() && o->rendererEnabled();
-}
-
-bool touchable(const engine::GameObject* o) {
-    return shown(o) && o->colliderEnabled();
 }
 
 /// The index of the lit indicator of a row, or null when the whole row is dark.
@@ -429,16 +266,6 @@ void collectTexts(const engine::GameObject& root, Json& texts) {
     }
 }
 
-/// An event's value; the card and native events keep the order the output documents.
-Json eventValue(const engine::RecordedEvent& e) {
-    const nlohmann::json& v = e.value;
-    if ((e.kind == "play" || e.kind == "flip") && v.is_object())
-        return Json{{"side", v.value("side", 0)}, {"card", v.value("card", std::string())}};
-    if (e.kind == "native" && v.is_object() && v.contains("method") && v.contains("args"))
-        return Json{{"method", Json(v.at("method"))}, {"args", Json(v.at("args"))}};
-    return Json(v);
-}
-
 // --- the run -----------------------------------------------------------------------------
 
 class ScenarioRun {
@@ -450,18 +277,6 @@ class ScenarioRun {
     Json play();
 
   private:
-    enum class Wait { Card, Choice, Answer, Result };
-
-    [[nodiscard]] std::optional<Wait> waitingNow();
-    /// Runs the game to its next wait for the player; a stall past the limit is an error.
-    Wait reachNextWait();
-    void touchForCard(const PlayerAction& action, std::size_t index);
-    void touchChoice(int choice);
-    void touchAnswer(const std::string& word, std::size_t index);
-    Json finishAtResult();
-    void pressResultButton(const engine::GameObject& button);
-    void press(const std::string& objectName);
-
     /// The table and the hand as they are now.
     Json describeTable(const char* waitingFor);
     /// Adds what is read last: the statics, the save record and the events.
@@ -469,17 +284,14 @@ class ScenarioRun {
 
     [[nodiscard]] GameManager& gm();
     [[nodiscard]] engine::World& world() { return hw_.world(); }
-    [[noreturn]] void stalled(const std::string& what);
 
     const Scenario& scenario_;
     engine::HeadlessWorld hw_;
-    std::size_t nextPlayer_ = 0;
-    std::size_t nextChoice_ = 0;
-    std::size_t nextAnswer_ = 0;
+    ScriptedHand hand_;
 };
 
 ScenarioRun::ScenarioRun(const Scenario& scenario, const content::GameContent& content)
-    : scenario_(scenario) {
+    : scenario_(scenario), hand_(hw_, scenario.hand) {
     // A fresh run: statics and generators as at program start, then the document's.
     engine::Random::setRunSeed(RunSeed);
     CardInit::resetRunState();
@@ -501,184 +313,20 @@ ScenarioRun::ScenarioRun(const Scenario& scenario, const content::GameContent& c
 }
 
 Json ScenarioRun::play() {
-    for (;;) {
-        switch (reachNextWait()) {
-            case Wait::Card:
-                if (nextPlayer_ == scenario_.player.size())
-                    return withRunEnd(describeTable("card"));
-                touchForCard(scenario_.player[nextPlayer_], nextPlayer_);
-                ++nextPlayer_;
-                break;
-            case Wait::Choice:
-                if (nextChoice_ == scenario_.choices.size())
-                    return withRunEnd(describeTable("choice"));
-                touchChoice(scenario_.choices[nextChoice_]);
-                ++nextChoice_;
-                break;
-            case Wait::Answer:
-                if (nextAnswer_ == scenario_.answers.size())
-                    return withRunEnd(describeTable("answer"));
-                touchAnswer(scenario_.answers[nextAnswer_], nextAnswer_);
-                ++nextAnswer_;
-                break;
-            case Wait::Result:
-                return finishAtResult();
-        }
-    }
-}
-
-std::optional<ScenarioRun::Wait> ScenarioRun::waitingNow() {
-    GameManager* g = world().findComponent<GameManager>();
-    if (g == nullptr)
-        return std::nullopt;
-    if (GameManager::win != 0 && GameManager::turn == 0 && world().find(ResultPopup) != nullptr)
-        return Wait::Result;
-    switch (GameManager::turn) {
-        case 2:
-            if (g->turn_ing == 2 && g->touchOn)
-                return Wait::Card;
-            break;
-        case 3:
-            if (touchable(world().find(ChoiceObjects[0])) &&
-                touchable(world().find(ChoiceObjects[1])))
-                return Wait::Choice;
-            break;
-        case 4:
-        case 5:
-        case 6:
-            for (const Touch& t : AnswerTouches) {
-                if (touchable(world().find(t.object)))
-                    return Wait::Answer;
-            }
-            break;
-        default:
+    Json ended;
+    switch (hand_.play([&] { ended = describeTable(nullptr); })) {
+        case ScriptedHand::End::Card:
+            return withRunEnd(describeTable("card"));
+        case ScriptedHand::End::Choice:
+            return withRunEnd(describeTable("choice"));
+        case ScriptedHand::End::Answer:
+            return withRunEnd(describeTable("answer"));
+        case ScriptedHand::End::Result:
+            return withRunEnd(describeTable("result"));
+        case ScriptedHand::End::Pressed:
             break;
     }
-    return std::nullopt;
-}
-
-ScenarioRun::Wait ScenarioRun::reachNextWait() {
-    std::optional<Wait> wait;
-    const bool reached = hw_.runUntil(
-        [&] {
-            wait = waitingNow();
-            return wait.has_value();
-        },
-        WaitLimitSec);
-    if (!reached)
-        stalled("reach a touch the player could make");
-    return *wait;
-}
-
-void ScenarioRun::touchForCard(const PlayerAction& action, std::size_t index) {
-    const std::string where = "player entry " + std::to_string(index + 1);
-    const std::vector<Card>& hand = GameManager::hand.playerCard;
-    std::string object;
-    switch (action.kind) {
-        case PlayerAction::Kind::Card: {
-            const bool held = std::any_of(hand.begin(), hand.end(),
-                                          [&](const Card& c) { return c.fileName == action.word; });
-            if (!held) {
-                std::string names;
-                for (const Card& c : hand)
-                    names += (names.empty() ? "" : " ") + c.fileName;
-                badDocument(where + ": '" + action.word + "' is not in the player's hand (" +
-                            names + ")");
-            }
-            object = action.word + "(Clone)";
-            break;
-        }
-        case PlayerAction::Kind::Bomb: {
-            const auto bomb = std::find_if(hand.begin(), hand.end(), [](const Card& c) {
-                return c.values == Card::BombWorth;
-            });
-            if (bomb == hand.end())
-                badDocument(where + ": \"bomb\", but the player holds no bomb card");
-            object = bomb->fileName + "(Clone)";
-            break;
-        }
-        case PlayerAction::Kind::Item: {
-            object = objectOf(ItemTouches, action.word);
-            if (!touchable(world().find(object))) {
-                badDocument(where + ": the item \"" + action.word + "\" is not available now (no " +
-                            object + " to touch)");
-            }
-            press(object);
-            return;  // the next entry answers the next wait
-        }
-    }
-
-    press(object);
-    // The touch must have chosen that very card.
-    GameManager& g = gm();
-    if (GameManager::turn == 2 && g.turn_ing == 2 && g.touchOn)
-        stalled("take the touch on " + object);
-    if (!g.hitname.empty() && g.hitname != object)
-        throw RunError{Failed, "the touch meant for " + object + " landed on " + g.hitname};
-}
-
-void ScenarioRun::touchChoice(int choice) {
-    press(ChoiceObjects[static_cast<std::size_t>(choice)]);
-}
-
-void ScenarioRun::touchAnswer(const std::string& word, std::size_t index) {
-    const char* object = objectOf(AnswerTouches, word);
-    if (!touchable(world().find(object))) {
-        badDocument("answer " + std::to_string(index + 1) + " \"" + word +
-                    "\": the open question has no " + object + " to press");
-    }
-    press(object);
-}
-
-Json ScenarioRun::finishAtResult() {
-    // The result screen settles the hand once, as its components start.
-    auto acted = [&] {
-        const engine::GameObject* popup = world().find(ResultPopup);
-        if (popup == nullptr)
-            return true;
-        return std::all_of(popup->components().begin(), popup->components().end(),
-                           [](const auto& c) { return c->started(); });
-    };
-    if (!hw_.runUntil(acted, ResultSettleSec))
-        stalled("let the result screen act");
-    const engine::GameObject* popup = world().find(ResultPopup);
-    const bool offersButton =
-        popup != nullptr &&
-        std::any_of(ResultTouches.begin(), ResultTouches.end(),
-                    [&](const Touch& t) { return touchable(popup->findChild(t.object)); });
-    if (!scenario_.result || !offersButton)
-        return withRunEnd(describeTable("result"));
-
-    const char* object = objectOf(ResultTouches, *scenario_.result);
-    const engine::GameObject* button = popup->findChild(object);
-    if (!touchable(button)) {
-        badDocument("result \"" + *scenario_.result + "\": the result screen shows no " + object +
-                    " to press");
-    }
-    // The hand as it ended; only the statics, the record and the events are read after.
-    Json out = describeTable(nullptr);
-    pressResultButton(*button);
-    return withRunEnd(std::move(out));
-}
-
-void ScenarioRun::pressResultButton(const engine::GameObject& button) {
-    // Pressed by hand so that the run stops in the very frame the next scene loads: the
-    // popup goes with the scene it belongs to (also when the scene asked for is missing).
-    const engine::ObjectId popup = world().find(ResultPopup)->id();
-    auto sceneLeft = [&] { return world().findById(popup) == nullptr; };
-    const engine::Vec2 at = world().worldToScreen(button.worldPosition());
-    world().inputQueue().push({engine::InputEvent::Kind::PointerDown, at});
-    hw_.runFrames(1);
-    if (sceneLeft())
-        return;
-    world().inputQueue().push({engine::InputEvent::Kind::PointerUp, at});
-    if (!hw_.runUntil(sceneLeft, WaitLimitSec))
-        stalled("load a scene after the result button");
-}
-
-void ScenarioRun::press(const std::string& objectName) {
-    if (!hw_.press(objectName))
-        throw RunError{Failed, "there is no " + objectName + " to touch"};
+    return withRunEnd(std::move(ended));
 }
 
 Json ScenarioRun::describeTable(const char* waitingFor) {
@@ -778,15 +426,7 @@ Json ScenarioRun::withRunEnd(Json out) {
                         ? recordJson(files->userdata.front())
                         : Json(nullptr);
 
-    Json events = Json::array();
-    for (const engine::RecordedEvent& e : hw_.record().events()) {
-        Json event;
-        event["t"] = std::round(e.t * 1000) / 1000;
-        event["kind"] = e.kind;
-        event["value"] = eventValue(e);
-        events.push_back(std::move(event));
-    }
-    out["events"] = std::move(events);
+    out["events"] = eventsJson(hw_.record());
     return out;
 }
 
@@ -795,19 +435,6 @@ GameManager& ScenarioRun::gm() {
     if (g == nullptr)
         throw RunError{Failed, std::string("the scene ") + GameScene + " has no match controller"};
     return *g;
-}
-
-void ScenarioRun::stalled(const std::string& what) {
-    const GameManager* g = world().findComponent<GameManager>();
-    std::string state =
-        "turn " + std::to_string(GameManager::turn) + ", win " + std::to_string(GameManager::win);
-    if (g != nullptr)
-        state += ", turn_ing " + std::to_string(g->turn_ing) + ", touchOn " +
-                 (g->touchOn ? "true" : "false");
-    char at[32];
-    std::snprintf(at, sizeof at, "%.3f", world().time());
-    throw RunError{Failed,
-                   "the game did not " + what + " (stalled at " + at + " s: " + state + ")"};
 }
 
 }  // namespace

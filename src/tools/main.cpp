@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/AppTool.h"
 #include "tools/DealTool.h"
 #include "tools/SaveTool.h"
 #include "tools/ScenarioTool.h"
@@ -23,6 +24,7 @@ constexpr const char* Usage =
     "  save check FILE          exit 0 when FILE is a readable save file\n"
     "  scenario FILE            play one hand from a scripted document (- reads stdin)\n"
     "  sim --hands N [--seed S] play N hands headless, print the wins and the speed\n"
+    "  app [--data-dir DIR] FILE  run the whole application from a document of steps\n"
     "\n"
     "Exit status: 0 success, 1 failure of the task, 2 bad usage.\n";
 
@@ -35,6 +37,8 @@ int runCommand(const std::string& command, const std::vector<std::string>& args)
         return tools::runScenarioTool(args);
     if (command == "sim")
         return tools::runSimTool(args);
+    if (command == "app")
+        return tools::runAppTool(args);
     std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
     return 2;
 }

@@ -1,0 +1,248 @@
+// gostop-tool app run as a separate process: the application from its first scene driven
+// by steps (touches through the input path, a hand played by the built-in player, the back
+// key), a step that cannot be done stopping the run, and documents the tool must refuse.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tools/ToolRunner.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// Runs the tool on a document written to a file of this test.
+ToolRun runApp(const std::string& documentText, const std::string& options = "",
+               bool withErrors = false) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("gostop-app-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+    std::ofstream(file) << documentText;
+    return runTool("app " + options + " '" + file.string() + "'" +
+                   (withErrors ? " 2>&1" : " 2>/dev/null"));
+}
+
+json ran(const json& doc, int status = 0) {
+    const ToolRun run = runApp(doc.dump());
+    EXPECT_EQ(run.status, status) << run.out;
+    return json::parse(run.out, nullptr, false);
+}
+
+std::vector<json> eventsOf(const json& out, const std::string& kind) {
+    std::vector<json> found;
+    for (const json& e : out["events"]) {
+        if (e["kind"] == kind)
+            found.push_back(e);
+    }
+    return found;
+}
+
+TEST(AppTool, ReachesTheTableAndTouchesAHandCardThroughTheScreen) {
+    // The first touch the player may make: the first card of the hand, found by name.
+    const json first =
+        ran({{"steps",
+              {{{"until", "Scene_Main"}, {"within", 5}}, {{"wait", 6}}, {{"snapshot", "table"}}}}});
+    ASSERT_TRUE(first["stopped"].is_null());
+    const json& table = first["snapshots"][0];
+    EXPECT_EQ(table["scene"], "Scene_Main");
+    EXPECT_DOUBLE_EQ(table["t"].get<double>(), 6.0);
+    std::string card;
+    for (const json& o : table["objects"]) {
+        const std::string name = o["name"];
+        if (o["touchable"] == true && name.ends_with("(Clone)") && name.find('-') == 1) {
+            card = name;
+            break;
+        }
+    }
+    ASSERT_FALSE(card.empty()) << "no card of the hand can be touched";
+
+    // Touching it through the screen plays it; the same run without the touch plays none.
+    auto playerPlays = [](const json& out) {
+        int n = 0;
+        for (const json& e : eventsOf(out, "play"))
+            n += e["value"]["side"] == 2 ? 1 : 0;
+        return n;
+    };
+    json steps = {{{"until", "Scene_Main"}}, {{"wait", 6}}};
+    EXPECT_EQ(playerPlays(ran({{"steps", steps}})), 0);
+    steps.push_back({{"touch", card}});
+    steps.push_back({{"wait", 3}});
+    const json touched = ran({{"steps", steps}});
+    const std::vector<json> plays = eventsOf(touched, "play");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(playerPlays(touched), 1);
+    EXPECT_EQ(plays.front()["value"]["card"].get<std::string>() + "(Clone)", card);
+}
+
+TEST(AppTool, TheBuiltInPlayerPlaysAHandAndMoreStartsTheNext) {
+    const json out = ran({{"steps",
+                           {{{"playHand", {{"auto", true}, {"result", "more"}}}},
+                            {{"until", "Scene_Main"}},
+                            {{"snapshot", "next"}}}}});
+    ASSERT_TRUE(out["stopped"].is_null()) << out["stopped"];
+    const std::vector<json> scenes = eventsOf(out, "scene");
+    ASSERT_EQ(scenes.size(), 2u);  // the first table and the one "more" asks for
+    // The hand was settled and saved: the save file on disk holds its outcome.
+    const json& next = out["snapshots"][0];
+    const json& record = next["records"][0];
+    EXPECT_EQ(record["countWin"].get<int>() + record["countLose"].get<int>() +
+                  record["countDraw"].get<int>(),
+              1);
+    EXPECT_EQ(next["record"], record);
+    EXPECT_FALSE(eventsOf(out, "save").empty());
+    EXPECT_NE(next["statics"]["GameManager"]["whoFirst"], 0);
+    EXPECT_EQ(next["statics"]["GameManager"]["win"], 0);  // the new hand has not ended
+}
+
+TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" /
+                     "plain-hand.json");
+    const json scenario = json::parse(in);
+    json hand = scenario;
+    hand.erase("whoFirst");
+    hand.erase("nagari");
+    hand.erase("pushCount");
+    hand.erase("record");
+    hand.erase("prefs");
+    hand["result"] = "more";
+    const json out = ran({{"steps", {{{"playHand", hand}}, {{"snapshot", "after"}}}}});
+    ASSERT_TRUE(out["stopped"].is_null()) << out["stopped"];
+    const ToolRun alone = runTool(
+        "scenario '" +
+        (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "plain-hand.json").string() +
+        "'");
+    ASSERT_EQ(alone.status, 0);
+    auto cardEvents = [](const json& run) {
+        json cards = json::array();
+        for (const json& e : run["events"]) {
+            if (e["kind"] == "play" || e["kind"] == "flip")
+                cards.push_back(e);
+        }
+        return cards;
+    };
+    const json played = json::parse(alone.out);
+    EXPECT_EQ(cardEvents(out), cardEvents(played));
+    EXPECT_EQ(out["snapshots"][0]["record"], played["record"]);
+
+    // A card the player does not hold cannot be played: the run stops at that step.
+    hand["player"] = {"1-1", "1-2", "1-3", "1-4"};
+    const json wrong = ran({{"steps", {{{"wait", 1}}, {{"playHand", hand}}}}}, 1);
+    EXPECT_EQ(wrong["stopped"]["step"], 1);
+}
+
+TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
+    const json doc = {{"steps", {{{"monkey", {{"seconds", 20}, {"seed", 3}}}}}}};
+    const ToolRun first = runApp(doc.dump());
+    const ToolRun second = runApp(doc.dump());
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    const json out = json::parse(first.out);
+    EXPECT_GT(out["monkey"]["touches"].get<int>(), 10);
+    EXPECT_FALSE(out["monkey"]["scenes"].empty());
+}
+
+TEST(AppTool, TheBackKeyAsksOnceUntilAnswered) {
+    const json asked =
+        ran({{"steps", {{{"until", "Scene_Main"}}, {{"back", true}}, {{"back", true}}}}});
+    EXPECT_EQ(eventsOf(asked, "native").size(), 1u);
+    // Answered "no", the next press asks again.
+    const json again = ran({{"steps",
+                             {{{"until", "Scene_Main"}},
+                              {{"back", true}},
+                              {{"native", {{"method", "RecvEndPgNo"}, {"args", {"2"}}}}},
+                              {{"back", true}}}}});
+    EXPECT_EQ(eventsOf(again, "native").size(), 2u);
+}
+
+TEST(AppTool, AStepThatCannotBeDoneStopsTheRunWithItsState) {
+    struct Case {
+        json steps;
+        std::size_t step;
+    };
+    const std::vector<Case> cases{
+        {{{{"until", "Scene_Main"}}, {{"touch", "Btn_NoSuchThing"}}, {{"wait", 1}}}, 1},
+        {{{{"touchTag", "no_such_tag"}}}, 0},
+        {{{{"until", "Scene_NoSuchScene"}, {"within", 2}}}, 0},
+    };
+    for (const Case& c : cases) {
+        const json out = ran({{"steps", c.steps}}, 1);
+        ASSERT_TRUE(out.is_object()) << c.steps;
+        EXPECT_EQ(out["stopped"]["step"], c.step) << c.steps;
+        EXPECT_FALSE(out["stopped"]["reason"].get<std::string>().empty());
+        EXPECT_EQ(out["final"]["scene"], "Scene_Main");
+    }
+}
+
+TEST(AppTool, TheRunStartsAtTheDocumentsDateAndTheQuitEndsIt) {
+    // A new record is made on the day the run starts; after midnight the clock has moved on.
+    const json out = ran({{"now", "2027-01-05T23:59:58"},
+                          {"steps",
+                           {{{"until", "Scene_Main"}},
+                            {{"wait", 3}},
+                            {{"back", true}},
+                            {{"native", {{"method", "RecvEndPg"}}}},
+                            {{"wait", 1}}}}},
+                         1);
+    const std::vector<json> saves = eventsOf(out, "save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.front()["value"]["DateValue"], "20270105");
+    EXPECT_EQ(out["stopped"]["step"], 4);  // nothing runs once the player has quit
+}
+
+TEST(AppTool, RefusesBrokenDocuments) {
+    const std::vector<std::string> broken{
+        "not json",
+        "[]",
+        R"({"stepz": []})",
+        R"({"steps": [{"wait": -1}]})",
+        R"({"steps": [{"touch": "A", "wait": 1}]})",
+        R"({"steps": [{"dance": true}]})",
+        R"({"steps": [{"playHand": {"result": "again"}}]})",
+        R"({"steps": [{"native": {"method": "Quit"}}]})",
+        R"({"now": "yesterday"})",
+        R"({"records": [{"level": 1}]})",
+        R"({"prefs": {"Sound": "loud"}})",
+        R"({"screen": [0, 960]})",
+    };
+    for (const std::string& doc : broken) {
+        const ToolRun run = runApp(doc, "", true);
+        EXPECT_EQ(run.status, 2) << doc;
+        EXPECT_EQ(run.out.rfind("error: ", 0), 0u) << doc << ": " << run.out;
+    }
+}
+
+TEST(AppTool, TheDataFolderGivenKeepsWhatTheRunWrites) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "gostop-app-test-data";
+    std::filesystem::remove_all(dir);
+    const json record = {{"level", 5},     {"npcMoney", 0},          {"playerMoney", 91000},
+                         {"pandon", 200},  {"countRollback", 1},     {"countSeePile", 2},
+                         {"playTime", 0},  {"countWin", 9},          {"countLose", 2},
+                         {"countDraw", 0}, {"DateValue", "20261223"}};
+    const json doc = {{"prefs", {{"ISSET", 1}, {"Sound", 0}, {"Vib", 0}, {"Gamespeed", 1}}},
+                      {"records", {record}},
+                      {"steps", {{{"until", "Scene_Main"}}, {{"snapshot", "start"}}}}};
+    const ToolRun run = runApp(doc.dump(), "--data-dir '" + dir.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const json out = json::parse(run.out);
+    const json& start = out["snapshots"][0];
+    EXPECT_EQ(start["prefs"], doc["prefs"]);
+    EXPECT_EQ(start["records"][0], record);
+    EXPECT_TRUE(eventsOf(out, "pref").empty());  // nothing was missing to write
+    EXPECT_TRUE(std::filesystem::exists(dir / "preferences.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "gudt.bin"));
+
+    // A second run without prefs or records finds what the first left.
+    const ToolRun second =
+        runApp(R"({"steps": [{"snapshot": "again"}]})", "--data-dir '" + dir.string() + "'");
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(json::parse(second.out)["snapshots"][0]["prefs"], doc["prefs"]);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
