@@ -12,6 +12,7 @@
 #include "persistence/SaveFile.h"
 #include "presentation/CardInit.h"
 #include "table/AutoPlayer.h"
+#include "screens/MainMenu.h"
 #include "table/GameManager.h"
 #include "tools/AppSnapshot.h"
 #include "tools/EventJson.h"
@@ -61,6 +62,7 @@ AppRun::AppRun(const AppDocument& doc, const content::GameContent& content,
     engine::Random::setRunSeed(doc.seed);
     CardInit::resetRunState();
     GameManager::resetRunState();
+    MainMenu::resetRunState();
 
     hw_ = std::make_unique<engine::HeadlessWorld>(engine::VirtualFrameStep, &prefs_);
     clock_ = std::make_unique<RunClock>(doc.date, doc.secondOfDay,

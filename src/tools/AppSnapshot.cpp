@@ -66,7 +66,10 @@ Json saveFileJson(const std::filesystem::path& file) {
 Json staticsJson() {
     // The main menu's flags; each screen's own go beside them as the screens gain them.
     Json mainMenu;
+    mainMenu["bPlayOnce"] = MainMenu::bPlayOnce;
+    mainMenu["bCloseIntro"] = MainMenu::bCloseIntro;
     mainMenu["bCallExit"] = MainMenu::bCallExit;
+    mainMenu["bCompleteGame"] = MainMenu::bCompleteGame;
     mainMenu["bNormalMode"] = MainMenu::bNormalMode;
     Json table;
     table["turn"] = GameManager::turn;
