@@ -44,7 +44,7 @@ void BM_DrawDealtTable(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    world.loadSceneNow(content::firstScene());
+    world.loadSceneNow("Scene_Main");
     // The deal, drawn frame by frame as a player would see it.
     for (int frame = 0; frame < 60 * 20 && GameManager::turn == 0; ++frame) {
         world.step(engine::VirtualFrameStep);

@@ -42,7 +42,7 @@ struct Table {
         }
         if (autoplay)
             content::installAutoplay(*world);
-        world->loadSceneNow(content::firstScene());
+        world->loadSceneNow("Scene_Main");
         return true;
     }
     /// One frame as the window runs it when the picture changes: step, draw, present.

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "match/BuiltInPlayer.h"
 #include "presentation/CardObject.h"
+#include "screens/MainMenu.h"
 #include "table/GameManager.h"
 
 namespace {
@@ -27,8 +28,7 @@ void AutoPlayer::update() {
     }
     GameManager* gm = controller();
     if (gm == nullptr) {
-        // Outside the table: the buttons that lead on.
-        touchFirstOf({"Btn_more", "Btn_confirm"});
+        leadOnOutsideTheTable();
         return;
     }
     switch (GameManager::turn) {
@@ -74,6 +74,23 @@ void AutoPlayer::update() {
     }
 }
 
+void AutoPlayer::leadOnOutsideTheTable() {
+    engine::World& w = world();
+    if (const engine::GameObject* background = w.find("Background")) {
+        if (const MainMenu* menu = background->getComponent<MainMenu>()) {
+            // The intro and the first-run help close at any touch; then a normal game.
+            if (!MainMenu::bCloseIntro || menu->bOpenIntroHelp) {
+                touchAt(w.worldToScreen({0, 0, 0}));
+                return;
+            }
+            touchFirstOf({"mode_normal", "Btn_GameStart"});
+            return;
+        }
+    }
+    // The result screen: the buttons that lead on.
+    touchFirstOf({"Btn_more", "Btn_confirm"});
+}
+
 GameManager* AutoPlayer::controller() {
     if (controller_ == nullptr || controllerScene_ != world().sceneLoads()) {
         controller_ = world().findComponent<GameManager>();
@@ -90,15 +107,18 @@ std::string AutoPlayer::chooseHandCard(const GameManager&) const {
 }
 
 bool AutoPlayer::touch(const std::string& objectName) {
-    engine::World& w = world();
-    const engine::GameObject* o = w.find(objectName);
+    const engine::GameObject* o = world().find(objectName);
     if (!touchable(o))
         return false;
-    w.inputQueue().push(
-        {engine::InputEvent::Kind::PointerDown, w.worldToScreen(o->worldPosition())});
+    touchAt(world().worldToScreen(o->worldPosition()));
+    return true;
+}
+
+void AutoPlayer::touchAt(engine::Vec2 screen) {
+    engine::World& w = world();
+    w.inputQueue().push({engine::InputEvent::Kind::PointerDown, screen});
     pointerDown_ = true;
     nextActionAt_ = w.time() + pauseSec;
-    return true;
 }
 
 bool AutoPlayer::touchFirstOf(std::initializer_list<const char*> names) {

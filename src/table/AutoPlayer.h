@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Time.h"
 
 class GameManager;
@@ -24,6 +25,10 @@ class AutoPlayer : public engine::Behaviour {
   private:
     /// Touches an object that is shown and touchable; false when it is not.
     bool touch(const std::string& objectName);
+    /// Touches the screen at that point, whatever lies there.
+    void touchAt(engine::Vec2 screen);
+    /// The menus and the result screen: the touches that lead to the next hand.
+    void leadOnOutsideTheTable();
     bool touchFirstOf(std::initializer_list<const char*> names);
     void releasePointer();
 
