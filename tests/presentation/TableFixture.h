@@ -13,9 +13,9 @@
 #include "cards/Card.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"
-#include "table/GameManager.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
+#include "table/GameManager.h"
 
 namespace presentation_test {
 
