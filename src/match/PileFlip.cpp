@@ -170,8 +170,7 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
                         s.chooseNum = 1;
                     } else {
                         co_yield askFloorChoice(s, first, second);
-                        s.chooseNum = chosenFloorCard(s);
-                        s.turn = number(Side::Player);
+                        settleFloorChoice(s);
                     }
                 } else {
                     s.chooseNum = 0;  // the opponent takes the first in floor order

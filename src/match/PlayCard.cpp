@@ -175,8 +175,7 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
                     s.chooseNum = 1;  // alike: no need to ask
                 } else {
                     co_yield askFloorChoice(s, first, second);
-                    s.chooseNum = chosenFloorCard(s);
-                    s.turn = number(Side::Player);
+                    settleFloorChoice(s);
                 }
             } else {
                 s.chooseNum = first.values < second.values ? 1 : 0;  // the higher card
@@ -201,10 +200,11 @@ RuleEvent askFloorChoice(HandState& s, const Card& first, const Card& second) {
     return e;
 }
 
-int chosenFloorCard(const HandState& s) {
+void settleFloorChoice(HandState& s) {
     // A step resumed without an answer takes the first card rather than none, and the
     // player's turn goes on either way.
-    return s.chooseNum == 1 ? 1 : 0;
+    s.chooseNum = s.chooseNum == 1 ? 1 : 0;
+    s.turn = number(Side::Player);
 }
 
 }  // namespace rules

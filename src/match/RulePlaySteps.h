@@ -11,8 +11,9 @@ namespace rules {
 RuleSteps playHandCard(HandState& s, Side side, std::size_t position);
 /// Opens the choice between two floor cards for the player.
 RuleEvent askFloorChoice(HandState& s, const Card& first, const Card& second);
-/// The floor card chosen of two, once the choice was answered.
-[[nodiscard]] int chosenFloorCard(const HandState& s);
+/// After the choice between two floor cards: the card chosen (the first when none was)
+/// and the player's turn going on.
+void settleFloorChoice(HandState& s);
 /// Three of a month laid on the fourth and two bomb cards in exchange (BombsAndPi.cpp).
 RuleSteps bomb(HandState& s, Side side, const RuleContext& ctx);
 /// The flip and what the turn captures, with the sweep (PileFlip.cpp).
