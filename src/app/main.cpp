@@ -60,8 +60,11 @@ int run(const app::Options& options) {
     if (!desktop.open(settings, error))
         return fail(ExitUsage, error);
     engine::FilePreferenceStore prefs(dataDir / "preferences.txt");
-    // The main menu writes the first-run settings; until it exists the game does.
-    applyFirstRunPreferences(prefs);
+    const std::string first = options.scene.empty() ? content::firstScene() : options.scene;
+    // The main menu writes the first-run settings; a start on another screen, past the
+    // menu, writes them as the menu would have.
+    if (first != content::firstScene())
+        applyFirstRunPreferences(prefs);
     engine::SystemClock clock;
     // The exit question and the other native calls are answered by the game's own
     // desktop side.
@@ -78,7 +81,6 @@ int run(const app::Options& options) {
         return fail(ExitFailure, error);
     if (options.autoplay)
         content::installAutoplay(world);
-    const std::string first = options.scene.empty() ? content::firstScene() : options.scene;
     if (!world.hasScene(first))
         return fail(ExitUsage, "there is no scene named '" + first + "'");
     world.loadSceneNow(first);

@@ -141,7 +141,7 @@ bool installGameContent(engine::World& world, const std::filesystem::path& asset
 }
 
 const char* firstScene() {
-    return "Scene_Main";
+    return "Scene_Splash";
 }
 
 }  // namespace content

@@ -7,15 +7,14 @@
 #include "presentation/SoundSwitch.h"
 #include "scoring/Settlement.h"
 #include "screens/Ladder.h"
+#include "screens/MainMenu.h"
 #include "table/GameManager.h"
 #include "util/Util.h"
 
 namespace {
 
 constexpr const char* GameScene = "Scene_Main";
-// The main menu is not part of the game yet: until it is, the way out and the way on to
-// the ladder start the next hand.
-constexpr const char* MenuScene = "Scene_Main";
+constexpr const char* MenuScene = "Scene_MainMenu";
 
 constexpr const char* DrawnHandText = "다음판 두배~";
 /// The popup's framed box behind the multiplier line.
@@ -205,6 +204,8 @@ void DrawScore::Recv_Push() {
 }
 
 void DrawScore::Recv_Select() {
+    // The menu opens the opponent selection at once when it sees this.
+    MainMenu::bCompleteGame = true;
     leaveTo(MenuScene);
 }
 

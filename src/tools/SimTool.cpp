@@ -83,10 +83,13 @@ SimTally simulateHands(int hands, std::uint64_t seed, double frameStepSec,
 
     world.loadSceneNow("Scene_Main");
     for (int hand = 0; hand < hands; ++hand) {
-        // The hand is over once its result has been shown and a button has loaded the
-        // next game scene.
-        const engine::ObjectId playing = controllerId(world);
+        // The hand is over once its result has been shown and a button has left the
+        // table: for the next hand, or for the menu (after a bankruptcy), through which
+        // the built-in player leads back to a table.
         const engine::Seconds limit = world.time() + HandLimitSec;
+        while (controllerId(world) == 0 && world.time() < limit)
+            world.step(frameStepSec);
+        const engine::ObjectId playing = controllerId(world);
         while (GameManager::win == 0 || controllerId(world) == playing) {
             if (world.time() >= limit) {
                 tally.error = "hand " + std::to_string(hand + 1) + " did not end within " +

@@ -18,6 +18,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
 #include "presentation/PopUpManager.h"
+#include "screens/MainMenu.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
 
@@ -60,11 +61,13 @@ class ResultScreenTest : public ::testing::Test {
             w.createObject("GameObject").addComponent<PopUpManager>();
         });
         hw->world().registerScene("Scene_Main", [](engine::World&) {});
+        hw->world().registerScene("Scene_MainMenu", [](engine::World&) {});
         hw->boot("Scene_Table");
     }
     void TearDown() override {
         hw.reset();
         GameManager::resetRunState();
+        MainMenu::resetRunState();
         std::filesystem::remove_all(dataDir);
     }
 
@@ -525,27 +528,30 @@ TEST_F(ResultScreenTest, EachButtonLeadsOnAndOnlyShownButtonsAnswer) {
         DataEntry before;
         const char* button;
         int pushCountAfter;  // from 4
-        bool loads;
+        const char* loads;   // the scene loaded, or none
+        bool selectsNext;    // the menu opens the opponent selection at once
     };
     const std::vector<Case> cases{
         {"another hand plays for the plain stake again", 2, recordOf(0, 5000, 2000, 10), "Btn_more",
-         1, true},
+         1, "Scene_Main", false},
         {"the way out keeps the push for the next hand", 2, recordOf(0, 5000, 2000, 10), "Btn_exit",
-         4, true},
-        {"the confirm after an all in leads on", 2, recordOf(0, 10, 2000, 10), "Btn_confirm", 4,
-         true},
-        {"no push after a loss", 1, recordOf(0, 5000, 2000, 10), "Btn_push", 4, false},
+         4, "Scene_MainMenu", false},
+        {"the confirm after an all in leads to the next opponent", 2, recordOf(0, 10, 2000, 10),
+         "Btn_confirm", 4, "Scene_MainMenu", true},
+        {"no push after a loss", 1, recordOf(0, 5000, 2000, 10), "Btn_push", 4, nullptr, false},
         {"no other hand after an all in, only the confirm", 2, recordOf(0, 10, 2000, 10),
-         "Btn_more", 4, false},
+         "Btn_more", 4, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameManager::pushCount = 4;
+        MainMenu::bCompleteGame = false;
         showResult(c.win, c.before, 7);
         press(c.button);
         EXPECT_EQ(GameManager::pushCount, c.pushCountAfter);
         EXPECT_EQ(scenesLoaded(),
-                  c.loads ? std::vector<std::string>{"Scene_Main"} : std::vector<std::string>{});
+                  c.loads ? std::vector<std::string>{c.loads} : std::vector<std::string>{});
+        EXPECT_EQ(MainMenu::bCompleteGame, c.selectsNext);
     }
 }
 

@@ -33,6 +33,28 @@ json ran(const json& doc, int status = 0) {
     return json::parse(run.out, nullptr, false);
 }
 
+/// The steps a newcomer takes from the start-up screen to a hand: close the intro, close
+/// the first-run help, wait for the buttons to settle, start, choose the normal mode.
+json toTheTable() {
+    return {{{"until", "Scene_MainMenu"}, {"within", 10}},
+            {{"touchAt", {0, 0}}},
+            {{"wait", 1}},
+            {{"touchAt", {0, 0}}},
+            {{"wait", 4}},
+            {{"touch", "Btn_GameStart"}},
+            {{"wait", 0.5}},
+            {{"touchTag", "mode_normal"}},
+            {{"until", "Scene_Main"}, {"within", 5}}};
+}
+
+/// The route to the table followed by more steps.
+json toTheTableThen(const json& more) {
+    json steps = toTheTable();
+    for (const json& step : more)
+        steps.push_back(step);
+    return steps;
+}
+
 std::vector<json> eventsOf(const json& out, const std::string& kind) {
     std::vector<json> found;
     for (const json& e : out["events"]) {
@@ -44,13 +66,10 @@ std::vector<json> eventsOf(const json& out, const std::string& kind) {
 
 TEST(AppTool, ReachesTheTableAndTouchesAHandCardThroughTheScreen) {
     // The first touch the player may make: the first card of the hand, found by name.
-    const json first =
-        ran({{"steps",
-              {{{"until", "Scene_Main"}, {"within", 5}}, {{"wait", 6}}, {{"snapshot", "table"}}}}});
-    ASSERT_TRUE(first["stopped"].is_null());
+    const json first = ran({{"steps", toTheTableThen({{{"wait", 6}}, {{"snapshot", "table"}}})}});
+    ASSERT_TRUE(first["stopped"].is_null()) << first["stopped"];
     const json& table = first["snapshots"][0];
     EXPECT_EQ(table["scene"], "Scene_Main");
-    EXPECT_DOUBLE_EQ(table["t"].get<double>(), 6.0);
     std::string card;
     for (const json& o : table["objects"]) {
         const std::string name = o["name"];
@@ -68,7 +87,7 @@ TEST(AppTool, ReachesTheTableAndTouchesAHandCardThroughTheScreen) {
             n += e["value"]["side"] == 2 ? 1 : 0;
         return n;
     };
-    json steps = {{{"until", "Scene_Main"}}, {{"wait", 6}}};
+    json steps = toTheTableThen({{{"wait", 6}}});
     EXPECT_EQ(playerPlays(ran({{"steps", steps}})), 0);
     steps.push_back({{"touch", card}});
     steps.push_back({{"wait", 3}});
@@ -80,13 +99,17 @@ TEST(AppTool, ReachesTheTableAndTouchesAHandCardThroughTheScreen) {
 }
 
 TEST(AppTool, TheBuiltInPlayerPlaysAHandAndMoreStartsTheNext) {
-    const json out = ran({{"steps",
-                           {{{"playHand", {{"auto", true}, {"result", "more"}}}},
-                            {{"until", "Scene_Main"}},
-                            {{"snapshot", "next"}}}}});
+    const json out =
+        ran({{"steps", toTheTableThen({{{"playHand", {{"auto", true}, {"result", "more"}}}},
+                                       {{"until", "Scene_Main"}},
+                                       {{"snapshot", "next"}}})}});
     ASSERT_TRUE(out["stopped"].is_null()) << out["stopped"];
-    const std::vector<json> scenes = eventsOf(out, "scene");
-    ASSERT_EQ(scenes.size(), 2u);  // the first table and the one "more" asks for
+    std::vector<std::string> scenes;
+    for (const json& e : eventsOf(out, "scene"))
+        scenes.push_back(e["value"]);
+    // The start-up screen, the menu, the first table and the one "more" asks for.
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Scene_Splash", "Scene_MainMenu", "Scene_Main",
+                                                "Scene_Main"}));
     // The hand was settled and saved: the save file on disk holds its outcome.
     const json& next = out["snapshots"][0];
     const json& record = next["records"][0];
@@ -110,7 +133,8 @@ TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
     hand.erase("record");
     hand.erase("prefs");
     hand["result"] = "more";
-    const json out = ran({{"steps", {{{"playHand", hand}}, {{"snapshot", "after"}}}}});
+    const json out =
+        ran({{"steps", toTheTableThen({{{"playHand", hand}}, {{"snapshot", "after"}}})}});
     ASSERT_TRUE(out["stopped"].is_null()) << out["stopped"];
     const ToolRun alone = runTool(
         "scenario '" +
@@ -120,8 +144,9 @@ TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
     auto cardEvents = [](const json& run) {
         json cards = json::array();
         for (const json& e : run["events"]) {
+            // Here the hand starts later, after the menus: only the order counts.
             if (e["kind"] == "play" || e["kind"] == "flip")
-                cards.push_back(e);
+                cards.push_back(e["value"]);
         }
         return cards;
     };
@@ -131,8 +156,8 @@ TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
 
     // A card the player does not hold cannot be played: the run stops at that step.
     hand["player"] = {"1-1", "1-2", "1-3", "1-4"};
-    const json wrong = ran({{"steps", {{{"wait", 1}}, {{"playHand", hand}}}}}, 1);
-    EXPECT_EQ(wrong["stopped"]["step"], 1);
+    const json wrong = ran({{"steps", toTheTableThen({{{"playHand", hand}}})}}, 1);
+    EXPECT_EQ(wrong["stopped"]["step"], toTheTable().size());
 }
 
 TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
@@ -147,42 +172,56 @@ TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
 }
 
 TEST(AppTool, TheBackKeyAsksOnceUntilAnswered) {
-    const json asked =
-        ran({{"steps", {{{"until", "Scene_Main"}}, {{"back", true}}, {{"back", true}}}}});
-    EXPECT_EQ(eventsOf(asked, "native").size(), 1u);
-    // Answered "no", the next press asks again.
-    const json again = ran({{"steps",
-                             {{{"until", "Scene_Main"}},
-                              {{"back", true}},
-                              {{"native", {{"method", "RecvEndPgNo"}, {"args", {"2"}}}}},
-                              {{"back", true}}}}});
-    EXPECT_EQ(eventsOf(again, "native").size(), 2u);
+    // The menu and the table each name themselves in the question: "1" and "2".
+    struct Where {
+        json to;
+        const char* asker;
+    };
+    for (const auto& [to, asker] :
+         {Where{{{{"until", "Scene_MainMenu"}}}, "1"}, Where{toTheTable(), "2"}}) {
+        SCOPED_TRACE(asker);
+        json twice = to;
+        twice.push_back({{"back", true}});
+        twice.push_back({{"back", true}});
+        EXPECT_EQ(eventsOf(ran({{"steps", twice}}), "native").size(), 1u);
+        // Answered "no", the next press asks again.
+        json again = to;
+        again.push_back({{"back", true}});
+        again.push_back({{"native", {{"method", "RecvEndPgNo"}, {"args", {asker}}}}});
+        again.push_back({{"back", true}});
+        EXPECT_EQ(eventsOf(ran({{"steps", again}}), "native").size(), 2u);
+    }
 }
 
 TEST(AppTool, AStepThatCannotBeDoneStopsTheRunWithItsState) {
     struct Case {
         json steps;
         std::size_t step;
+        const char* finalScene;
     };
     const std::vector<Case> cases{
-        {{{{"until", "Scene_Main"}}, {{"touch", "Btn_NoSuchThing"}}, {{"wait", 1}}}, 1},
-        {{{{"touchTag", "no_such_tag"}}}, 0},
-        {{{{"until", "Scene_NoSuchScene"}, {"within", 2}}}, 0},
+        {{{{"until", "Scene_MainMenu"}}, {{"touch", "Btn_NoSuchThing"}}, {{"wait", 1}}},
+         1,
+         "Scene_MainMenu"},
+        {{{{"touchTag", "no_such_tag"}}}, 0, "Scene_Splash"},
+        {{{{"until", "Scene_NoSuchScene"}, {"within", 2}}}, 0, "Scene_Splash"},
+        {{{{"playHand", {{"auto", true}, {"result", "more"}}}}}, 0, "Scene_MainMenu"},
     };
     for (const Case& c : cases) {
         const json out = ran({{"steps", c.steps}}, 1);
         ASSERT_TRUE(out.is_object()) << c.steps;
         EXPECT_EQ(out["stopped"]["step"], c.step) << c.steps;
         EXPECT_FALSE(out["stopped"]["reason"].get<std::string>().empty());
-        EXPECT_EQ(out["final"]["scene"], "Scene_Main");
+        EXPECT_EQ(out["final"]["scene"], c.finalScene);
     }
 }
 
 TEST(AppTool, TheRunStartsAtTheDocumentsDateAndTheQuitEndsIt) {
     // A new record is made on the day the run starts; after midnight the clock has moved on.
-    const json out = ran({{"now", "2027-01-05T23:59:58"},
+    // The menu makes the record 3 s after the start; the date is still the document's.
+    const json out = ran({{"now", "2027-01-05T23:59:55"},
                           {"steps",
-                           {{{"until", "Scene_Main"}},
+                           {{{"until", "Scene_MainMenu"}},
                             {{"wait", 3}},
                             {{"back", true}},
                             {{"native", {{"method", "RecvEndPg"}}}},
@@ -224,9 +263,10 @@ TEST(AppTool, TheDataFolderGivenKeepsWhatTheRunWrites) {
                          {"pandon", 200},  {"countRollback", 1},     {"countSeePile", 2},
                          {"playTime", 0},  {"countWin", 9},          {"countLose", 2},
                          {"countDraw", 0}, {"DateValue", "20261223"}};
-    const json doc = {{"prefs", {{"ISSET", 1}, {"Sound", 0}, {"Vib", 0}, {"Gamespeed", 1}}},
-                      {"records", {record}},
-                      {"steps", {{{"until", "Scene_Main"}}, {{"snapshot", "start"}}}}};
+    const json doc = {
+        {"prefs", {{"ISSET", 1}, {"Sound", 0}, {"Vib", 0}, {"Gamespeed", 1}, {"COUNT_OPEN", 7}}},
+        {"records", {record}},
+        {"steps", {{{"until", "Scene_MainMenu"}}, {{"snapshot", "start"}}}}};
     const ToolRun run = runApp(doc.dump(), "--data-dir '" + dir.string() + "'");
     ASSERT_EQ(run.status, 0) << run.out;
     const json out = json::parse(run.out);
