@@ -83,6 +83,10 @@ void AutoPlayer::leadOnOutsideTheTable() {
                 touchAt(w.worldToScreen({0, 0, 0}));
                 return;
             }
+            // Like a player, it lets the buttons settle before it starts.
+            const engine::GameObject* start = w.find("Btn_GameStart");
+            if (start != nullptr && w.tweens().isRunning(start->id()))
+                return;
             touchFirstOf({"mode_normal", "Btn_GameStart"});
             return;
         }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -158,6 +159,38 @@ TEST(AppTool, AScriptedHandPlaysAsTheScenarioToolPlaysIt) {
     hand["player"] = {"1-1", "1-2", "1-3", "1-4"};
     const json wrong = ran({{"steps", toTheTableThen({{{"playHand", hand}}})}}, 1);
     EXPECT_EQ(wrong["stopped"]["step"], toTheTable().size());
+}
+
+TEST(AppTool, ANewcomersFirstStartGoesFromTheTitleThroughTheIntroAndTheHelp) {
+    const json out = ran({{"watch", {"Intro_help_Text"}},
+                          {"steps",
+                           {{{"until", "Scene_MainMenu"}},
+                            {{"wait", 1}},
+                            {{"touchAt", {0, 0}}},
+                            {{"wait", 1}},
+                            {{"snapshot", "help"}}}}});
+    std::vector<std::string> scenes;
+    for (const json& e : eventsOf(out, "scene"))
+        scenes.push_back(e["value"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Scene_Splash", "Scene_MainMenu"}));
+    EXPECT_NEAR(eventsOf(out, "scene")[1]["t"].get<double>(), 3.0, 0.05);
+
+    // The first-run settings are written once, by the menu, and the start is counted.
+    std::map<std::string, int> written;
+    for (const json& e : eventsOf(out, "pref"))
+        written[e["value"]["key"]] = e["value"]["value"];
+    EXPECT_EQ(written,
+              (std::map<std::string, int>{
+                  {"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 1}}));
+
+    // Half a second after the touch the music starts and the help comes up.
+    const std::vector<json> music = eventsOf(out, "music");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_NEAR(music[0]["t"].get<double>(), 4.5, 0.05);
+    const std::vector<json> help = eventsOf(out, "visible");
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help.back()["value"]["shown"], true);
+    EXPECT_EQ(out["snapshots"][0]["statics"]["MainMenu"]["bCloseIntro"], true);
 }
 
 TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
