@@ -19,6 +19,7 @@
 #include "screens/Intro.h"
 #include "screens/MainMenu.h"
 #include "screens/Notice.h"
+#include "screens/SelectUser.h"
 #include "screens/SetView.h"
 #include "screens/Splash.h"
 #include "table/AutoPlayer.h"
@@ -79,6 +80,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<EnvSetting>("EnvSetting");
     registry.add<Help>("Help");
+    registry.add<SelectUser>("SelectUser");
     registry.add<Intro>("Intro");
     registry.add<Splash>("Splash");
     registry.add<Notice>("Notice");
@@ -110,6 +112,11 @@ std::optional<GameContent> GameContent::load(const std::filesystem::path& assetD
 
 void GameContent::install(engine::World& world) const {
     world.setManifest(&manifest_);
+    // A hand started from the selection screen plays for the plain stake again.
+    SelectUser::resetCarryOver = [] {
+        GameManager::pushCount = 1;
+        GameManager::nagari = 1;
+    };
     for (const auto& [name, doc] : scenes_) {
         const json* objects = &doc;
         world.registerScene(name, [this, objects](engine::World& w) {

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "persistence/FileManager.h"
 #include "persistence/FirstRun.h"
+#include "screens/SelectUser.h"
 
 namespace {
 
@@ -312,13 +313,13 @@ void MainMenu::ClosePop() {
     // The selection popup's own text goes with it; it hides it when asked by name.
     if (world().find(SelectionPopupObject) != nullptr)
         world().sendMessage(SelectionPopupObject, "HideTextInfo");
-    destroyModePopup();
+    destroyTopPopup(world());
 }
 
 void MainMenu::ClearClosePop() {
     if (world().find(SelectionPopupObject) != nullptr)
         world().sendMessage(SelectionPopupObject, "ClearEffect");
-    destroyModePopup();
+    destroyTopPopup(world());
 }
 
 void MainMenu::Recv_AllClear() {

@@ -83,6 +83,10 @@ void AutoPlayer::leadOnOutsideTheTable() {
                 touchAt(w.worldToScreen({0, 0, 0}));
                 return;
             }
+            if (menu->bOpenCharacter) {
+                chooseOpponent();
+                return;
+            }
             // Like a player, it lets the buttons settle before it starts.
             const engine::GameObject* start = w.find("Btn_GameStart");
             if (start != nullptr && w.tweens().isRunning(start->id()))
@@ -91,8 +95,31 @@ void AutoPlayer::leadOnOutsideTheTable() {
             return;
         }
     }
-    // The result screen: the buttons that lead on.
-    touchFirstOf({"Btn_more", "Btn_confirm"});
+    // The result screen: the buttons that lead on; the gallery: the way back.
+    touchFirstOf({"Btn_more", "Btn_confirm", "Btn_Back"});
+}
+
+void AutoPlayer::chooseOpponent() {
+    engine::World& w = world();
+    // A popup on top is confirmed first: the newest one takes the touch.
+    const engine::GameObject* top = nullptr;
+    for (const engine::GameObject* popup : w.findWithTag("POP")) {
+        if (top == nullptr || popup->id() > top->id())
+            top = popup;
+    }
+    if (top != nullptr) {
+        if (const engine::GameObject* confirm = top->findChild("Btn_Confirm"); touchable(confirm))
+            touchAt(w.worldToScreen(confirm->worldPosition()));
+        return;
+    }
+    // Then the one opponent on offer (once the ladder has stopped moving).
+    for (int rung = 0; rung < 12; ++rung) {
+        const engine::GameObject* o = w.find(std::to_string(rung) + "_crt_active");
+        if (touchable(o) && !w.tweens().isRunning(o->id())) {
+            touchAt(w.worldToScreen(o->worldPosition()));
+            return;
+        }
+    }
 }
 
 GameManager* AutoPlayer::controller() {

@@ -29,6 +29,8 @@ class AutoPlayer : public engine::Behaviour {
     void touchAt(engine::Vec2 screen);
     /// The menus and the result screen: the touches that lead to the next hand.
     void leadOnOutsideTheTable();
+    /// In the selection popup: confirms the popup on top, else faces the opponent on offer.
+    void chooseOpponent();
     bool touchFirstOf(std::initializer_list<const char*> names);
     void releasePointer();
 

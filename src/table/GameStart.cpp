@@ -8,7 +8,6 @@
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
-#include "screens/Ladder.h"
 #include "screens/MainMenu.h"
 #include "table/GameManager.h"
 #include "util/Util.h"
@@ -20,15 +19,13 @@ DataEntry currentRecord() {
     FileManager* files = FileManager::Instance();
     if (files == nullptr)
         return makeNewRecord("");
-    // The menus load the record or make it; until they exist the game scene does.
+    // The menus load the record or make it; a hand started on its own (a tool, a test)
+    // loads it here. The hand never changes the record before it is played: only the
+    // selection screen brings the next opponent.
     if (files->userdata.empty())
         files->loadOrMakeRecord();
     if (files->userdata.empty())
         return makeNewRecord("");
-    // Until the selection screen exists, a bankrupted opponent's seat is taken by the
-    // next one before the hand starts.
-    if (bringNextOpponent(files->userdata.front()))
-        files->SaveData();
     return files->userdata.front();
 }
 

@@ -134,10 +134,14 @@ TEST_F(MainMenuTest, TheModePopupTakesATapOnEitherModeAndNothingElse) {
         hw->pressAt(world().worldToScreen(engine::Vec3{popup.x, popup.y + 2.0f, 0}));
         EXPECT_TRUE(menu().bOpenSelect) << c.tile;
 
-        // Until the opponent selection comes, a chosen mode starts a hand.
+        // A chosen mode opens the opponent selection in place of the mode popup.
         ASSERT_TRUE(hw->press(c.tile));
         EXPECT_EQ(MainMenu::bNormalMode, c.normal) << c.tile;
-        EXPECT_EQ(world().sceneName(), "Scene_Main") << c.tile;
+        EXPECT_FALSE(menu().bOpenSelect);
+        EXPECT_TRUE(menu().bOpenCharacter);
+        EXPECT_NE(find(MainMenu::SelectionPopupObject), nullptr);
+        EXPECT_TRUE(world().findWithTag("POP").empty());
+        EXPECT_FALSE(shown("Text_Info"));
         TearDown();
     }
 }
@@ -184,11 +188,9 @@ TEST_F(MainMenuTest, BackFromAHandToChooseOpensTheSelectionAtOnce) {
     openMenu();
     EXPECT_FALSE(MainMenu::bCompleteGame);
     EXPECT_EQ(hw->platform().audio.music(), "bgm");
-    // Until the opponent selection comes, the choice goes straight on to a hand, with the
-    // loading picture drawn for a frame first.
-    EXPECT_TRUE(shown("Loading"));
-    hw->runFrames(1);
-    EXPECT_EQ(world().sceneName(), "Scene_Main");
+    EXPECT_TRUE(menu().bOpenCharacter);
+    EXPECT_NE(find(MainMenu::SelectionPopupObject), nullptr);
+    EXPECT_FALSE(touchable("Btn_GameStart"));
 }
 
 }  // namespace

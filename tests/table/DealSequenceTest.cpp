@@ -174,17 +174,16 @@ TEST_F(GameTableTest, TheFirstHandWritesANewRecordWhenThereIsNone) {
     EXPECT_EQ(record.DateValue, hw->platform().clock.dateText());
 }
 
-TEST_F(GameTableTest, ABankruptedOpponentsSeatIsTakenByTheNextOneBeforeTheHand) {
+TEST_F(GameTableTest, AHandNeverChangesTheRecordBeforeItIsPlayed) {
+    // Only the selection screen brings the next opponent; a hand started on a bankrupted
+    // opponent's record leaves it as it is.
     DataEntry record = makeNewRecord("20261223");
     record.level = 3;
     record.npcMoney = 0;
     FileManager::Instance()->userdata = {record};
     boot();
     ASSERT_TRUE(dealt());
-    const DataEntry& now = FileManager::Instance()->userdata.front();
-    EXPECT_GT(now.npcMoney, 0);
-    EXPECT_EQ(GameManager::npcScoreBoard.money, now.npcMoney) << "the table shows the new opponent";
-    EXPECT_EQ(GameManager::npcScoreBoard.pandon, now.pandon);
+    EXPECT_EQ(FileManager::Instance()->userdata.front(), record);
 }
 
 }  // namespace

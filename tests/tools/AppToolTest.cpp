@@ -35,7 +35,8 @@ json ran(const json& doc, int status = 0) {
 }
 
 /// The steps a newcomer takes from the start-up screen to a hand: close the intro, close
-/// the first-run help, wait for the buttons to settle, start, choose the normal mode.
+/// the first-run help, wait for the buttons to settle, start, choose the normal mode,
+/// face the first opponent.
 json toTheTable() {
     return {{{"until", "Scene_MainMenu"}, {"within", 10}},
             {{"touchAt", {0, 0}}},
@@ -45,6 +46,8 @@ json toTheTable() {
             {{"touch", "Btn_GameStart"}},
             {{"wait", 0.5}},
             {{"touchTag", "mode_normal"}},
+            {{"wait", 0.5}},
+            {{"touch", "0_crt_active"}},
             {{"until", "Scene_Main"}, {"within", 5}}};
 }
 
