@@ -219,6 +219,7 @@ class GameManager : public engine::Behaviour {
     void dressTable();
     void resetScoreBoards();
     void showMoneyTexts();
+    void showOpponent();
     void dispatchTurn();
     void handleChoiceTap();
     void handleCardTouch();

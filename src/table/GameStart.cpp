@@ -9,6 +9,7 @@
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 #include "screens/MainMenu.h"
+#include "screens/Opponents.h"
 #include "table/GameManager.h"
 #include "util/Util.h"
 
@@ -69,6 +70,7 @@ void GameManager::start() {
 
     resetScoreBoards();
     showMoneyTexts();
+    showOpponent();
     startRoutine(init());
 }
 
@@ -128,6 +130,25 @@ void GameManager::showMoneyTexts() {
     } else {
         setText(textPanMoney, "점" + stake + strMoneyLevel);
     }
+}
+
+void GameManager::showOpponent() {
+    // Whom the player faces: the rung's face and name, with the stage.
+    engine::GameObject* face = world().find("opponentFace");
+    engine::GameObject* name = world().find("textOpponent");
+    const DataEntry record = currentRecord();
+    const bool onTheLadder = record.level >= 0 && record.level < 12 && record.playTime >= 0;
+    show(face, onTheLadder);
+    show(name, onTheLadder);
+    if (!onTheLadder)
+        return;
+    if (face != nullptr)
+        face->setSprite("Face_" + std::to_string(record.level));
+    std::string line = "제";
+    line.append(std::to_string(record.playTime < 3 ? record.playTime + 1 : 4))
+        .append("관 · ")
+        .append(Opponents::nameOf(record.level));
+    setText(name, line);
 }
 
 // --- the deal sequence -----------------------------------------------------------------
