@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "persistence/FirstRun.h"
 #include "persistence/SaveFile.h"
 #include "presentation/CardInit.h"
+#include "presentation/PopUpManager.h"
 #include "screens/MainMenu.h"
 #include "table/AutoPlayer.h"
 #include "table/GameManager.h"
@@ -296,6 +298,11 @@ void AppRun::monkey(const AppStep& step) {
     const std::size_t seen = hw_->record().events().size();
     std::size_t answered = seen;
     const double end = world().runTime() + step.seconds;
+    // A table that neither plays a card by itself nor answers the touches is stuck: the
+    // longest such wait of a hand in play is reported.
+    double lastMove = world().time();
+    double longestWait = 0;
+    int hands = 0;
     while (world().runTime() + engine::TimeEpsilon < end) {
         if (percent(random) < 8) {
             back();
@@ -316,9 +323,21 @@ void AppRun::monkey(const AppStep& step) {
             }
             if (e.kind == "scene")
                 scenes.push_back(Json(e.value));
+            if (e.kind == "play" || e.kind == "scene")
+                lastMove = world().time();
+            if (e.kind == "popup" && e.value == static_cast<int>(Popup::Result))
+                ++hands;
         }
+        const bool handInPlay =
+            world().findComponent<GameManager>() != nullptr && GameManager::win == 0;
+        if (!handInPlay)
+            lastMove = world().time();
+        longestWait = std::max(longestWait, world().time() - lastMove);
     }
-    monkey_ = Json{{"touches", touches}, {"scenes", std::move(scenes)}};
+    monkey_ = Json{{"touches", touches},
+                   {"scenes", std::move(scenes)},
+                   {"hands", hands},
+                   {"longestWaitSec", std::round(longestWait * 1000) / 1000}};
 }
 
 void AppRun::frame() {

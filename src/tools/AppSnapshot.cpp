@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
+#include "screens/Gallery.h"
 #include "screens/MainMenu.h"
 #include "table/GameManager.h"
 
@@ -79,6 +80,7 @@ Json staticsJson() {
     table["pushCount"] = GameManager::pushCount;
     Json out;
     out["MainMenu"] = std::move(mainMenu);
+    out["Gallery"] = Json{{"paramPage", Gallery::paramPage}};
     out["GameManager"] = std::move(table);
     return out;
 }

@@ -196,15 +196,25 @@ TEST(AppTool, ANewcomersFirstStartGoesFromTheTitleThroughTheIntroAndTheHelp) {
     EXPECT_EQ(out["snapshots"][0]["statics"]["MainMenu"]["bCloseIntro"], true);
 }
 
-TEST(AppTool, TheMonkeyRepeatsItselfForOneSeed) {
-    const json doc = {{"steps", {{{"monkey", {{"seconds", 20}, {"seed", 3}}}}}}};
-    const ToolRun first = runApp(doc.dump());
-    const ToolRun second = runApp(doc.dump());
-    ASSERT_EQ(first.status, 0) << first.out;
-    EXPECT_EQ(first.out, second.out);
-    const json out = json::parse(first.out);
-    EXPECT_GT(out["monkey"]["touches"].get<int>(), 10);
-    EXPECT_FALSE(out["monkey"]["scenes"].empty());
+TEST(AppTool, AMonkeyFromAFreshStartNeitherCrashesNorStallsNorLosesTheRecord) {
+    // Random touches and back keys over every screen they reach, twice alike for a seed.
+    // scripts/monkey runs the same for half an hour of game time and more seeds.
+    for (const int seed : {3, 11}) {
+        SCOPED_TRACE(seed);
+        const json doc = {{"steps", {{{"monkey", {{"seconds", 300}, {"seed", seed}}}}}}};
+        const ToolRun first = runApp(doc.dump());
+        const ToolRun second = runApp(doc.dump());
+        ASSERT_EQ(first.status, 0) << first.out;
+        EXPECT_EQ(first.out, second.out);
+        const json out = json::parse(first.out);
+        const json& monkey = out["monkey"];
+        EXPECT_GT(monkey["touches"].get<int>(), 100);
+        EXPECT_GE(monkey["hands"].get<int>(), 1) << "the touches reach a table and end a hand";
+        // A table in play always answers a touch or moves by itself.
+        EXPECT_LT(monkey["longestWaitSec"].get<double>(), 60.0);
+        // What the game showed last is what the save file holds.
+        EXPECT_EQ(out["final"]["records"][0], out["final"]["record"]);
+    }
 }
 
 TEST(AppTool, TheBackKeyAsksOnceUntilAnswered) {
