@@ -133,22 +133,22 @@ void GameManager::showMoneyTexts() {
 }
 
 void GameManager::showOpponent() {
-    // Whom the player faces: the rung's face and name, with the stage.
+    // Whom the player faces: the rung's face and name, with the stage above the name.
     engine::GameObject* face = world().find("opponentFace");
+    engine::GameObject* stage = world().find("textOpponentStage");
     engine::GameObject* name = world().find("textOpponent");
     const DataEntry record = currentRecord();
     const bool onTheLadder = record.level >= 0 && record.level < 12 && record.playTime >= 0;
-    show(face, onTheLadder);
-    show(name, onTheLadder);
+    for (engine::GameObject* o : {face, stage, name})
+        show(o, onTheLadder);
     if (!onTheLadder)
         return;
     if (face != nullptr)
         face->setSprite("Face_" + std::to_string(record.level));
-    std::string line = "제";
-    line.append(std::to_string(record.playTime < 3 ? record.playTime + 1 : 4))
-        .append("관 · ")
-        .append(Opponents::nameOf(record.level));
-    setText(name, line);
+    std::string stageLine = "제";
+    stageLine.append(std::to_string(record.playTime < 3 ? record.playTime + 1 : 4)).append("관");
+    setText(stage, stageLine);
+    setText(name, Opponents::nameOf(record.level));
 }
 
 // --- the deal sequence -----------------------------------------------------------------
