@@ -21,6 +21,7 @@ void EnvSetting::awake() {
     registerHandler("Recv_Change_Sound", [this](const std::string&) { Recv_Change_Sound(); });
     registerHandler("Recv_Change_Vib", [this](const std::string&) { Recv_Change_Vib(); });
     registerHandler("Recv_Change_Speed", [this](const std::string&) { Recv_Change_Speed(); });
+    registerHandler("Recv_Change_Opponent", [this](const std::string&) { Recv_Change_Opponent(); });
     registerHandler("Recv_Help", [this](const std::string&) { Recv_Help(); });
     registerHandler("Recv_Link", [this](const std::string&) { Recv_Link(); });
     // The main menu asks by message: it may not include this panel.
@@ -32,6 +33,7 @@ void EnvSetting::start() {
     isSound = 0;
     isVib = 0;
     gameSpeed = 0;
+    opponentKind = 0;
     engine::World& w = world();
     objMainMenu = w.find("Background");
     objBtnEnv_sound_on = w.find("Btn_Sound_On");
@@ -40,6 +42,8 @@ void EnvSetting::start() {
     objBtnEnv_vib_off = w.find("Btn_Vib_Off");
     objBtnEnv_speed_mid = w.find("Btn_Speed_Mid");
     objBtnEnv_speed_high = w.find("Btn_Speed_High");
+    objBtnEnv_opp_basic = w.find("Btn_Opp_Basic");
+    objBtnEnv_opp_strong = w.find("Btn_Opp_Strong");
     objBtnEnv_help = w.find("Btn_Help");
     objBtnEnv_link = w.find("Btn_Link");
     // The link button is never offered.
@@ -52,12 +56,15 @@ void EnvSetting::Resetting() {
     showStored(sound(), isSound);
     showStored(vibration(), isVib);
     showStored(speed(), gameSpeed);
+    // The opponent is stored only once chosen: without the key it is the basic one.
+    showStored(opponent(), opponentKind);
 }
 
 void EnvSetting::ClearButtons() {
     for (engine::GameObject* button :
          {objBtnEnv_sound_on, objBtnEnv_sound_off, objBtnEnv_vib_on, objBtnEnv_vib_off,
-          objBtnEnv_speed_mid, objBtnEnv_speed_high, objBtnEnv_help, objBtnEnv_link}) {
+          objBtnEnv_speed_mid, objBtnEnv_speed_high, objBtnEnv_opp_basic, objBtnEnv_opp_strong,
+          objBtnEnv_help, objBtnEnv_link}) {
         offer(button, false);
     }
 }
@@ -83,6 +90,13 @@ void EnvSetting::Recv_Change_Speed() {
     switchSetting(speed(), gameSpeed);
 }
 
+void EnvSetting::Recv_Change_Opponent() {
+    if (menuPopupOpen())
+        return;
+    // The next hand is played against the one chosen.
+    switchSetting(opponent(), opponentKind);
+}
+
 void EnvSetting::Recv_Help() {
     if (menuPopupOpen())
         return;
@@ -106,6 +120,10 @@ EnvSetting::Setting EnvSetting::vibration() const {
 
 EnvSetting::Setting EnvSetting::speed() const {
     return {"Gamespeed", 1, 2, objBtnEnv_speed_mid, objBtnEnv_speed_high};
+}
+
+EnvSetting::Setting EnvSetting::opponent() const {
+    return {"Opponent", BasicOpponent, StrongOpponent, objBtnEnv_opp_basic, objBtnEnv_opp_strong};
 }
 
 bool EnvSetting::menuPopupOpen() const {

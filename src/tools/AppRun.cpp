@@ -304,10 +304,20 @@ void AppRun::monkey(const AppStep& step) {
     double longestWait = 0;
     int hands = 0;
     while (world().runTime() + engine::TimeEpsilon < end) {
-        if (percent(random) < 8) {
+        const int roll = percent(random);
+        if (roll < 8) {
             back();
         } else {
-            touchScreen({across(random), down(random)});
+            // Half the touches land anywhere; the other half on something that takes a
+            // touch, as a player's do, so that small targets (the last card of a hand,
+            // a popup's button) are found as quickly as a person finds them.
+            const std::vector<const engine::GameObject*> targets = touchTargets();
+            if (roll < 54 && !targets.empty()) {
+                std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
+                touchScreen(world().worldToScreen(targets[pick(random)]->worldPosition()));
+            } else {
+                touchScreen({across(random), down(random)});
+            }
             ++touches;
         }
         for (int f = pauseFrames(random); f > 0 && world().runTime() < end; --f)
@@ -338,6 +348,15 @@ void AppRun::monkey(const AppStep& step) {
                    {"scenes", std::move(scenes)},
                    {"hands", hands},
                    {"longestWaitSec", std::round(longestWait * 1000) / 1000}};
+}
+
+std::vector<const engine::GameObject*> AppRun::touchTargets() const {
+    std::vector<const engine::GameObject*> found;
+    for (const engine::GameObject* o : hw_->world().objects()) {
+        if (o->activeInHierarchy() && o->rendererEnabled() && o->colliderEnabled() && o->sprite())
+            found.push_back(o);
+    }
+    return found;
 }
 
 void AppRun::frame() {

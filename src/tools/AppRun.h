@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "engine/FilePreferenceStore.h"
@@ -44,6 +45,8 @@ class AppRun {
     /// Stacks the deal of the document's next hand after the current step, if it has one.
     void stackNextDeal();
     void monkey(const AppStep& step);
+    /// The objects a touch can reach: drawn with a picture and taking touches.
+    [[nodiscard]] std::vector<const engine::GameObject*> touchTargets() const;
 
     /// One frame, then what the tool watches: music, watched objects, the save file.
     void frame();

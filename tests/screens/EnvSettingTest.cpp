@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> PanelButtons{"Btn_Sound_On", "Btn_Sound_Off",  "Btn_Vib_On",
-                                                  "Btn_Vib_Off",  "Btn_Speed_High", "Btn_Speed_Mid",
-                                                  "Btn_Help"};
+constexpr std::array<const char*, 9> PanelButtons{
+    "Btn_Sound_On",  "Btn_Sound_Off", "Btn_Vib_On",     "Btn_Vib_Off", "Btn_Speed_High",
+    "Btn_Speed_Mid", "Btn_Opp_Basic", "Btn_Opp_Strong", "Btn_Help"};
 
 enum class Popup { None, Mode, Opponent };
 
@@ -75,13 +75,14 @@ class EnvSettingTest : public ::testing::Test {
         EXPECT_EQ(o.rendererEnabled(), o.colliderEnabled()) << name << " is half offered";
         return o.rendererEnabled() && o.colliderEnabled();
     }
-    /// Which button of each pair is offered, e.g. "On On High".
+    /// Which button of each pair is offered, e.g. "On On High Basic".
     std::string shown() {
         std::string out;
         for (const auto& [on, off, onWord, offWord] :
              {std::array<const char*, 4>{"Btn_Sound_On", "Btn_Sound_Off", "On", "Off"},
               std::array<const char*, 4>{"Btn_Vib_On", "Btn_Vib_Off", "On", "Off"},
-              std::array<const char*, 4>{"Btn_Speed_High", "Btn_Speed_Mid", "High", "Mid"}}) {
+              std::array<const char*, 4>{"Btn_Speed_High", "Btn_Speed_Mid", "High", "Mid"},
+              std::array<const char*, 4>{"Btn_Opp_Strong", "Btn_Opp_Basic", "Strong", "Basic"}}) {
             const bool a = offered(on);
             const bool b = offered(off);
             out += !out.empty() ? " " : "";
@@ -100,9 +101,10 @@ TEST_F(EnvSettingTest, EachPairShowsTheStoredStateAndAnOddValueLeavesItsPairAlon
     };
     // An odd value keeps the pair as the prefab put it; a fresh store gets the menu's
     // first-run defaults (sound and vibration on, the fast speed) before the panel reads it.
-    for (const Case& c : {Case{1, 1, 2, "On On High"}, Case{0, 0, 1, "Off Off Mid"},
-                          Case{0, 1, 1, "Off On Mid"}, Case{1, 0, 2, "On Off High"},
-                          Case{{}, {}, {}, "On On High"}, Case{7, -1, 3, "On On High"}}) {
+    for (const Case& c :
+         {Case{1, 1, 2, "On On High Basic"}, Case{0, 0, 1, "Off Off Mid Basic"},
+          Case{0, 1, 1, "Off On Mid Basic"}, Case{1, 0, 2, "On Off High Basic"},
+          Case{{}, {}, {}, "On On High Basic"}, Case{7, -1, 3, "On On High Basic"}}) {
         hw.platform().prefs = {};
         boot(c.sound, c.vib, c.speed);
         EXPECT_EQ(shown(), c.shown) << "stored " << c.sound.value_or(-9) << " "
@@ -118,7 +120,7 @@ TEST_F(EnvSettingTest, TheMenuBringsThePanelInLineAfterWritingTheFirstRunValues)
     prefs().setInt("Vib", 1);
     prefs().setInt("Gamespeed", 1);
     panel().Resetting();
-    EXPECT_EQ(shown(), "On On Mid");
+    EXPECT_EQ(shown(), "On On Mid Basic");
     EXPECT_EQ(panel().isSound, 1);
     EXPECT_EQ(panel().gameSpeed, 1);
 }
@@ -133,19 +135,22 @@ TEST_F(EnvSettingTest, ATouchSwitchesTheSettingUnlessAPopupOfTheMenuIsOpen) {
         const char* shown;
     };
     for (const Case& c : {
-             Case{"Btn_Sound_On", "Sound", 1, Popup::None, 0, "Off On High"},
-             Case{"Btn_Sound_Off", "Sound", 0, Popup::None, 1, "On On High"},
-             Case{"Btn_Vib_On", "Vib", 1, Popup::None, 0, "On Off High"},
-             Case{"Btn_Vib_Off", "Vib", 0, Popup::None, 1, "On On High"},
-             Case{"Btn_Speed_High", "Gamespeed", 2, Popup::None, 1, "On On Mid"},
-             Case{"Btn_Speed_Mid", "Gamespeed", 1, Popup::None, 2, "On On High"},
-             Case{"Btn_Sound_On", "Sound", 1, Popup::Mode, 1, "On On High"},
-             Case{"Btn_Vib_On", "Vib", 1, Popup::Opponent, 1, "On On High"},
-             Case{"Btn_Speed_High", "Gamespeed", 2, Popup::Mode, 2, "On On High"},
-             Case{"Btn_Speed_Mid", "Gamespeed", 1, Popup::Opponent, 1, "On On Mid"},
+             Case{"Btn_Sound_On", "Sound", 1, Popup::None, 0, "Off On High Basic"},
+             Case{"Btn_Sound_Off", "Sound", 0, Popup::None, 1, "On On High Basic"},
+             Case{"Btn_Vib_On", "Vib", 1, Popup::None, 0, "On Off High Basic"},
+             Case{"Btn_Vib_Off", "Vib", 0, Popup::None, 1, "On On High Basic"},
+             Case{"Btn_Speed_High", "Gamespeed", 2, Popup::None, 1, "On On Mid Basic"},
+             Case{"Btn_Speed_Mid", "Gamespeed", 1, Popup::None, 2, "On On High Basic"},
+             Case{"Btn_Sound_On", "Sound", 1, Popup::Mode, 1, "On On High Basic"},
+             Case{"Btn_Vib_On", "Vib", 1, Popup::Opponent, 1, "On On High Basic"},
+             Case{"Btn_Speed_High", "Gamespeed", 2, Popup::Mode, 2, "On On High Basic"},
+             Case{"Btn_Speed_Mid", "Gamespeed", 1, Popup::Opponent, 1, "On On Mid Basic"},
+             Case{"Btn_Opp_Basic", "Opponent", 0, Popup::None, 1, "On On High Strong"},
+             Case{"Btn_Opp_Strong", "Opponent", 1, Popup::None, 0, "On On High Basic"},
+             Case{"Btn_Opp_Basic", "Opponent", 0, Popup::Opponent, 0, "On On High Basic"},
              // A value that is neither state is not switched.
-             Case{"Btn_Sound_On", "Sound", 3, Popup::None, 3, "On On High"},
-             Case{"Btn_Speed_High", "Gamespeed", 0, Popup::None, 0, "On On High"},
+             Case{"Btn_Sound_On", "Sound", 3, Popup::None, 3, "On On High Basic"},
+             Case{"Btn_Speed_High", "Gamespeed", 0, Popup::None, 0, "On On High Basic"},
          }) {
         hw.platform().prefs = {};
         boot(1, 1, 2);

@@ -668,6 +668,8 @@ def settings_buttons():
         'Btn_Speed_Mid': setting_tile('보통', 'blue', lambda s, x, y: speed_icon(s, x, y, 1)),
         'Btn_Speed_High': setting_tile('빠름', 'red', lambda s, x, y: speed_icon(s, x, y, 2)),
         'Btn_Help': setting_tile('도움말', 'brown', help_icon),
+        'Btn_Opp_Basic': setting_tile('보통 상대', 'blue', lambda s, x, y: opponent_icon(s, x, y, False)),
+        'Btn_Opp_Strong': setting_tile('고수', 'gold', lambda s, x, y: opponent_icon(s, x, y, True)),
     }
 
 
@@ -737,6 +739,33 @@ def speed_icon(s, cx, cy, level):
         x = left + i * w
         s.path('M%s %sL%s %sL%s %sZ' % (n(x), n(cy - 26), n(x + w + 6), n(cy), n(x), n(cy + 26)),
                fill=WHITE, stroke=INK, stroke_width='5', stroke_linejoin='round')
+
+
+def opponent_icon(s, cx, cy, strong):
+    """The opponent's face: a plain neighbour, or the master with his topknot, a stern
+    brow and a gold headband."""
+    skin = '#f6d3b0'
+    if strong:
+        s.circle(cx, cy - 34, 10, fill=INK)
+        s.rect(cx - 4, cy - 30, 8, 8, fill=INK)
+    s.circle(cx, cy + 2, 30, fill=skin, stroke=INK, stroke_width='5')
+    hair = 'M%s %sQ%s %s %s %sQ%s %s %s %sZ' % (n(cx - 30), n(cy - 2), n(cx - 28), n(cy - 32), n(cx),
+                                              n(cy - 30), n(cx + 28), n(cy - 32), n(cx + 30), n(cy - 2))
+    s.path(hair, fill=INK)
+    if strong:
+        s.rect(cx - 30, cy - 12, 60, 9, rx=3, fill=GOLD, stroke=INK, stroke_width='3')
+        for side in (-1, 1):
+            s.path('M%s %sL%s %s' % (n(cx + side * 20), n(cy - 1), n(cx + side * 6), n(cy + 4)), fill='none',
+                   stroke=INK, stroke_width='5', stroke_linecap='round')
+    for side in (-1, 1):
+        s.circle(cx + side * 11, cy + 8, 4, fill=INK)
+    mouth = 'M%s %sL%s %s' if strong else 'M%s %sQ%s %s %s %s'
+    if strong:
+        s.path(mouth % (n(cx - 9), n(cy + 21), n(cx + 9), n(cy + 21)), fill='none', stroke=INK,
+               stroke_width='4', stroke_linecap='round')
+    else:
+        s.path(mouth % (n(cx - 10), n(cy + 18), n(cx), n(cy + 27), n(cx + 10), n(cy + 18)), fill='none',
+               stroke=INK, stroke_width='4', stroke_linecap='round')
 
 
 def help_icon(s, cx, cy):
