@@ -8,7 +8,7 @@ namespace {
 
 // In a view 10 units tall the strip stands this far below the middle: under the picture
 // and its buttons, above the page buttons. Other views place it in proportion.
-constexpr float BelowMiddle = 3.72f;
+constexpr float BelowMiddle = 3.66f;
 constexpr float ViewHalfHeight = 5.0f;
 // In front of every screen's own objects and popups.
 constexpr float Depth = -6.0f;
