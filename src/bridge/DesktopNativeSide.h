@@ -27,7 +27,8 @@ class DesktopNativeSide final : public engine::NativeSide {
     void call(const std::string& method, const std::vector<std::string>& args) override;
 
     /// Runs the desktop's programs (the wallpaper's) through `runner` instead of starting
-    /// them for real; it must outlive every world this side serves. Null goes back.
+    /// them for real; it must outlive every world this side serves. With null they are
+    /// started for real again.
     void setProgramRunner(ProgramRunner* runner) {
         runner_ = runner != nullptr ? runner : &spawning_;
     }
