@@ -1,9 +1,7 @@
 #include "bridge/DesktopNativeSide.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/ArtManifest.h"
+#include "bridge/GalleryPictures.h"
+#include "bridge/Toast.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -22,44 +20,6 @@ namespace {
 
 // Where the exit question stands above the camera's middle, in world units.
 constexpr float QuestionAboveMiddle = 0.64f;
-
-/// The user's pictures folder: $XDG_PICTURES_DIR, else ~/Pictures (made when missing).
-std::filesystem::path picturesFolder() {
-    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg != nullptr && *xdg != '\0')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr && *home != '\0' ? home : ".") / "Pictures";
-}
-
-/// Saves the gallery picture of a page (1 to 4) as a PNG and says where.
-void saveGalleryPicture(engine::World& world, int page) {
-    const std::string name = "Gallery_" + std::to_string(page);
-    const engine::GameObject* shown = world.find(name);
-    const engine::ArtManifest* manifest = world.manifest();
-    const engine::ArtEntry* art = shown != nullptr && shown->sprite() && manifest != nullptr
-                                      ? manifest->find(shown->sprite()->key)
-                                      : nullptr;
-    engine::PictureSaver* saver = world.services().pictures;
-    if (art == nullptr || saver == nullptr) {
-        engine::logLine("the gallery picture " + name + " cannot be saved here");
-        return;
-    }
-    const std::filesystem::path folder = picturesFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / ("gostop-stage-" + std::to_string(page) + ".png");
-    const std::filesystem::path svg =
-        art->file.is_absolute() ? art->file : manifest->folder() / art->file;
-    // Pictures are drawn at 200 pixels a world unit, the art's own scale.
-    const int width = static_cast<int>(art->size.x * 200);
-    const int height = static_cast<int>(art->size.y * 200);
-    std::string error;
-    if (!saver->savePicture(svg, width, height, file, error)) {
-        engine::logLine("the gallery picture was not saved: " + error);
-        return;
-    }
-    engine::logLine("the gallery picture is saved as " + file.string());
-}
 
 /// The page shown: the gallery picture whose renderer is on.
 int shownGalleryPage(const engine::World& world) {
@@ -105,10 +65,15 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
     if (method == "movePhoto") {
         const int page = shownGalleryPage(*world);
         if (page == 0) {
+            Toast::show(*world, "저장할 그림이 없어요");
             engine::logLine("no gallery picture is shown to save");
             return;
         }
-        saveGalleryPicture(*world, page);
+        if (auto file = saveGalleryPicture(*world, page)) {
+            std::string text = "그림을 저장했어요\n";
+            text.append(shownPath(*file));
+            Toast::show(*world, text);
+        }
         return;
     }
     if (method == "setWallpaper") {
@@ -118,8 +83,9 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
             engine::logLine("no gallery page '" + page + "' to set as wallpaper");
             return;
         }
-        // The desktop leaves setting the wallpaper to the person: the picture is saved.
-        saveGalleryPicture(*world, page[0] - '0');
+        // Saved first: the wallpaper is the saved file.
+        if (auto file = saveGalleryPicture(*world, page[0] - '0'))
+            setGalleryWallpaper(*world, *runner_, *file);
         return;
     }
     engine::logLine("the desktop has no native '" + method + "'");

@@ -1,10 +1,12 @@
 // The native side of the desktop game: the exit question is our own popup over the
-// current screen, and its answers reach "AndroidManager" as the phone's would.
+// current screen, and its answers reach "AndroidManager" as the phone's would; the
+// gallery's pictures go to the user's pictures folder, and to the wallpaper.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "bridge/ProgramRunner.h"
 #include "engine/Behaviour.h"
 #include "engine/Services.h"
 
@@ -23,4 +25,15 @@ class ExitQuestion : public engine::Behaviour {
 class DesktopNativeSide final : public engine::NativeSide {
   public:
     void call(const std::string& method, const std::vector<std::string>& args) override;
+
+    /// Runs the desktop's programs (the wallpaper's) through `runner` instead of starting
+    /// them for real; it must outlive every world this side serves. With null they are
+    /// started for real again.
+    void setProgramRunner(ProgramRunner* runner) {
+        runner_ = runner != nullptr ? runner : &spawning_;
+    }
+
+  private:
+    SpawningRunner spawning_;
+    ProgramRunner* runner_ = &spawning_;
 };

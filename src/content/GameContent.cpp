@@ -15,6 +15,7 @@
 #include "presentation/SoundSwitch.h"
 #include "screens/EnvSetting.h"
 #include "screens/FillScreen.h"
+#include "screens/Gallery.h"
 #include "screens/Help.h"
 #include "screens/Intro.h"
 #include "screens/MainMenu.h"
@@ -81,6 +82,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<EnvSetting>("EnvSetting");
     registry.add<Help>("Help");
     registry.add<SelectUser>("SelectUser");
+    registry.add<Gallery>("Gallery");
     registry.add<Intro>("Intro");
     registry.add<Splash>("Splash");
     registry.add<Notice>("Notice");

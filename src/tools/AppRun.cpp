@@ -13,6 +13,7 @@
 #include "persistence/SaveFile.h"
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
+#include "screens/Gallery.h"
 #include "screens/MainMenu.h"
 #include "table/AutoPlayer.h"
 #include "table/GameManager.h"
@@ -65,6 +66,7 @@ AppRun::AppRun(const AppDocument& doc, const content::GameContent& content,
     CardInit::resetRunState();
     GameManager::resetRunState();
     MainMenu::resetRunState();
+    Gallery::resetRunState();
 
     hw_ = std::make_unique<engine::HeadlessWorld>(engine::VirtualFrameStep, &prefs_);
     clock_ = std::make_unique<RunClock>(doc.date, doc.secondOfDay,

@@ -12,12 +12,14 @@
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessWorld.h"
+#include "screens/Gallery.h"
 #include "screens/MainMenu.h"
 
 class MenuSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         MainMenu::resetRunState();
+        Gallery::resetRunState();
         std::string error;
         static std::optional<content::GameContent> loaded;
         if (!loaded)
@@ -30,6 +32,7 @@ class MenuSceneTest : public ::testing::Test {
     void TearDown() override {
         hw.reset();
         MainMenu::resetRunState();
+        Gallery::resetRunState();
     }
 
     engine::World& world() { return hw->world(); }

@@ -18,6 +18,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
 #include "presentation/PopUpManager.h"
+#include "screens/Gallery.h"
 #include "screens/MainMenu.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
@@ -68,6 +69,7 @@ class ResultScreenTest : public ::testing::Test {
         hw.reset();
         GameManager::resetRunState();
         MainMenu::resetRunState();
+        Gallery::resetRunState();
         std::filesystem::remove_all(dataDir);
     }
 
