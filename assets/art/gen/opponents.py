@@ -15,6 +15,7 @@ from .svg import Svg, n, rounded_rect_path, star_path, polar
 from .palette import *
 from . import glyphs
 from .ui import bold_text, fit_size, rays, sparkles, mix, mini_card
+from .menu import cloud_shape
 
 NAMES = ['복순 할매', '택시 김기사', '생선가게 박씨', '새내기 민지', '최 이장', '약장수 변씨',
          '부동산 윤사장', '한 지점장', '재벌 2세 태오', '마담 서', '타짜 신선생', '화투의 신']
@@ -814,12 +815,48 @@ def ring(s, w, h, r, t, gold=True):
            stroke=WHITE, stroke_width='1.6', opacity='0.55')
 
 
+def clip_box(pts, box):
+    """The polygon cut to the box (x0, y0, x1, y1), edge by edge."""
+    x0, y0, x1, y1 = box
+    for keep, cut in ((lambda p: p[0] >= x0, lambda a, b: (x0, a[1] + (b[1] - a[1]) * (x0 - a[0]) / (b[0] - a[0]))),
+                      (lambda p: p[0] <= x1, lambda a, b: (x1, a[1] + (b[1] - a[1]) * (x1 - a[0]) / (b[0] - a[0]))),
+                      (lambda p: p[1] >= y0, lambda a, b: (a[0] + (b[0] - a[0]) * (y0 - a[1]) / (b[1] - a[1]), y0)),
+                      (lambda p: p[1] <= y1, lambda a, b: (a[0] + (b[0] - a[0]) * (y1 - a[1]) / (b[1] - a[1]), y1))):
+        out = []
+        for i in range(len(pts)):
+            a, b = pts[i - 1], pts[i]
+            if keep(b):
+                if not keep(a):
+                    out.append(cut(a, b))
+                out.append(b)
+            elif keep(a):
+                out.append(cut(a, b))
+        pts = out
+        if not pts:
+            break
+    return pts
+
+
+def box_rays(s, cx, cy, r0, r1, count, col, op, box, rot=0):
+    """Rays like ui.rays, cut to the box so that none reaches the picture's rounded corners."""
+    for i in range(count):
+        a = rot + i * 360.0 / count
+        w = 180.0 / count * 0.55
+        p = clip_box([polar(cx, cy, r0, a - w), polar(cx, cy, r1, a), polar(cx, cy, r0, a + w)], box)
+        if p:
+            s.polygon(p, fill=col, opacity=op)
+
+
 def ground(s, rung, x0, y0, w, h, r, cx, cy):
+    """The warm ground, with faint rings about the head (only where they stay off the corners)."""
     inner, edge = GROUND[rung]
     s.path(rounded_rect_path(x0, y0, w, h, r),
            fill=s.radial([(0, inner), (0.55, mix(inner, edge, 0.45)), (1, edge)], cx, cy, max(w, h) * 0.75))
+    reach = min(math.hypot(cx - x, cy - y) for x in (x0, x0 + w) for y in (y0, y0 + h)) - r
     for k in range(1, 5):
-        s.circle(cx, cy, k * max(w, h) * 0.16, fill='none', stroke=WHITE, stroke_width='3', opacity='0.18')
+        rr = k * max(w, h) * 0.16
+        if rr < reach:
+            s.circle(cx, cy, rr, fill='none', stroke=WHITE, stroke_width='3', opacity='0.18')
 
 
 def name_plate(s, rung, cx, cy, w, h, muted=False):
@@ -892,6 +929,91 @@ def badge(rung):
     return s
 
 
+# -- the scenery behind the big picture: where each opponent is met ------------------
+
+def _blocks(s, specs, col, win, base=720):
+    """Buildings: (x, width, height); lit windows in rows."""
+    for x, w, h in specs:
+        s.rect(x, base - h, w, h + 40, fill=col)
+        for wy_ in range(int(base - h + 16), base - 20, 30):
+            for wx in range(int(x + 10), int(x + w - 14), 22):
+                s.rect(wx, wy_, 10, 14, fill=win, opacity='0.7')
+
+
+def scenery(s, rung):
+    inner, edge = GROUND[rung]
+    col = mix(edge, inner, 0.3)
+    s.open(opacity='0.75')
+    if rung == 0:        # the market lane: stalls under striped awnings
+        for x in (20, 470):
+            s.rect(x, 470, 150, 300, fill=col)
+            for k in range(5):
+                s.path('M%s 440h30v40a15 15 0 0 1 -30 0Z' % n(x + k * 30), fill=(RED if k % 2 else WHITE),
+                       opacity='0.8')
+    elif rung == 1:      # the city at night
+        _blocks(s, [(10, 90, 260), (100, 70, 190), (470, 80, 230), (550, 80, 300)], col, GOLD_LIGHT)
+    elif rung == 2:      # the harbour
+        for k in range(4):
+            y = 560 + k * 40
+            d = 'M12 %s' % n(y) + ''.join('q40 -24 78 0' for _ in range(8)) + 'V790H12Z'
+            s.path(d, fill=mix(col, '#2f62b0', 0.2 + k * 0.1))
+        s.path('M470 520h120l-20 30h-90Z', fill=BROWN, opacity='0.8')
+        s.line(520, 520, 520, 420, stroke=BROWN, stroke_width='6')
+        s.path('M524 424l50 40h-50Z', fill=WHITE, opacity='0.8')
+    elif rung == 3:      # the campus under cherry trees
+        s.rect(470, 380, 120, 360, fill=col)
+        s.path('M460 380L530 320L600 380Z', fill=col)
+        s.circle(530, 420, 22, fill=WHITE, opacity='0.7')
+        for x, y in ((40, 470), (100, 520), (580, 520)):
+            s.circle(x, y, 60, fill=PINK, opacity='0.8')
+            s.rect(x - 6, y + 40, 12, 200, fill=BROWN, opacity='0.6')
+    elif rung == 4:      # the village: hills, the old tree, a thatched roof
+        s.path('M12 560Q160 500 320 550T628 530V790H12Z', fill=col)
+        s.circle(80, 420, 80, fill=mix(col, GREEN, 0.3))
+        s.rect(70, 460, 20, 300, fill=BROWN, opacity='0.7')
+        s.path('M470 560Q540 480 620 560Z', fill='#c9a050', opacity='0.9')
+        s.rect(490, 560, 110, 200, fill=CREAM, opacity='0.8')
+    elif rung == 5:      # the fair: a striped tent and bunting
+        for x0 in (0, 450):
+            for k in range(4):
+                s.polygon([(x0 + 95, 360), (x0 + k * 48, 760), (x0 + k * 48 + 48, 760)],
+                          fill=(RED if k % 2 else GOLD_LIGHT), opacity='0.8')
+        for k in range(12):
+            x = 40 + k * 50
+            s.polygon([(x, 250 + abs(k - 5.5) * 6), (x + 40, 250 + abs(k - 5) * 6), (x + 20, 290)],
+                      fill=(RED, GOLD, BLUE, GREEN)[k % 4], opacity='0.7')
+    elif rung == 6:      # blocks of flats for sale
+        _blocks(s, [(0, 110, 380), (470, 90, 330), (560, 80, 420)], col, WHITE)
+    elif rung == 7:      # the bank's columns
+        s.path('M0 330L320 230L640 330Z', fill=col)
+        s.rect(0, 330, 640, 30, fill=col)
+        for x in (20, 90, 510, 580):
+            s.rect(x, 360, 40, 400, fill=col)
+            s.rect(x - 8, 360, 56, 16, fill=WHITE, opacity='0.5')
+    elif rung == 8:      # towers of glass
+        _blocks(s, [(0, 80, 520), (80, 60, 400), (500, 70, 460), (570, 70, 560)], col, '#cfe2ff')
+    elif rung == 9:      # lanterns over the hall
+        s.path('M0 250Q320 330 640 250', fill='none', stroke=col, stroke_width='5')
+        for k in range(7):
+            x = 40 + k * 93
+            y = 250 + 80 * math.sin(math.pi * x / 640) * 0.9
+            s.ellipse(x, y + 30, 26, 34, fill=RED, opacity='0.85')
+            s.rect(x - 12, y - 6, 24, 8, fill=GOLD)
+            s.ellipse(x, y + 30, 12, 30, fill=GOLD_LIGHT, opacity='0.4')
+    elif rung == 10:     # the back room: a lamp over the table, smoke
+        s.path('M470 60L470 180', stroke=INK, stroke_width='4')
+        s.path('M430 200L510 200L480 176L460 176Z', fill=INK)
+        s.polygon([(440, 200), (500, 200), (620, 760), (320, 760)], fill=GOLD_LIGHT, opacity='0.25')
+        for x, y, w in ((80, 420, 220), (520, 520, 200), (120, 620, 260)):
+            cloud_shape(s, x, y, w, WHITE, op='0.25')
+    elif rung == 11:     # peaks above the clouds
+        s.path('M0 620L90 420L170 560L260 380L330 620Z', fill=col)
+        s.path('M330 620L440 400L520 540L600 360L640 420V620Z', fill=col)
+        for x, y, w in ((90, 600, 260), (540, 620, 280), (320, 680, 300)):
+            cloud_shape(s, x, y, w, WHITE, op='0.85')
+    s.close()
+
+
 VW, VH = 640, 840       # the loading screen's picture, 3.2 x 4.2
 
 
@@ -924,9 +1046,11 @@ def vs_picture(rung):
     s = Svg(VW, VH)
     inner, edge = GROUND[rung]
     ground(s, rung, 8, 8, VW - 16, VH - 16, 30, VW / 2, 320)
-    rays(s, VW / 2, 320, 120, 620, 12 + rung * 2, WHITE, op='%.2f' % (0.14 + rung * 0.012), rot=rung * 5)
+    box = (16, 16, VW - 16, VH - 16)
+    box_rays(s, VW / 2, 320, 120, 900, 12 + rung * 2, WHITE, '%.2f' % (0.14 + rung * 0.012), box, rot=rung * 5)
     if rung == 11:
-        rays(s, VW / 2, 300, 100, 560, 24, GOLD_LIGHT, op='0.35')
+        box_rays(s, VW / 2, 300, 100, 900, 24, GOLD_LIGHT, '0.35', box)
+    scenery(s, rung)
     s.circle(VW / 2, 320, 240, fill=s.radial([(0, WHITE, 0.6), (1, WHITE, 0)], VW / 2, 320, 240))
     bust(s, rung, VW / 2, 340, 2.05, lw=0.75)
     wealth(s, rung)
