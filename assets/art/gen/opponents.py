@@ -558,6 +558,19 @@ def realtor(P, mood):
     mouth(P, 'grin', mood, y=36)
     if mood != 'beaten':
         P.shape([(4, 33), (10, 33), (10, 38), (4, 38)], fill=GOLD, w=1.6, smooth=False)   # a gold tooth
+    if P.props:
+        # the keys of a flat for sale, dangling from his fingers with a little house on the ring
+        P.s.circle(88, 44, 11, fill='none', stroke=GOLD_DARK, stroke_width=n(4 * P.lw))
+        P.line([(80, 52), (72, 62)], col=GOLD_DARK, w=3)
+        P.shape([(56, 74), (70, 60), (84, 74), (84, 98), (56, 98)], fill=RED, w=3.4, smooth=False)
+        P.shape([(65, 82), (75, 82), (75, 98), (65, 98)], fill=WHITE, w=2.4, smooth=False)
+        P.s.open(transform='rotate(-22 92 52)')
+        P.s.circle(92, 60, 9, fill=GOLD, stroke=INK, stroke_width=n(3 * P.lw))
+        P.shape([(88, 68), (96, 68), (96, 112), (88, 112)], fill=GOLD, w=3, smooth=False)
+        P.shape([(96, 96), (104, 96), (104, 102), (96, 102)], fill=GOLD, w=2.4, smooth=False)
+        P.shape([(96, 106), (102, 106), (102, 112), (96, 112)], fill=GOLD, w=2.4, smooth=False)
+        P.s.close()
+        hand(P, 90, 30, rot=-30, skin=skin)
 
 
 def banker(P, mood):
@@ -594,7 +607,16 @@ def banker(P, mood):
     P.line([(-6, -2), (6, -2)], col='#8a8e98', w=3)
     brows(P, mood, x=20, y=-16, w=4, length=11)
     nose(P, 'arc', y=18)
-    mouth(P, 'gentle', mood, y=34)
+    blush(P, 32, 22, '0.3', 8)
+    mouth(P, 'smile', mood, y=34, width=0.7)
+    if P.props:
+        # the bankbook he holds out to you
+        P.s.open(transform='translate(84 98) rotate(14)')
+        P.shape([(-24, -32), (24, -32), (24, 32), (-24, 32)], fill='#2f62b0', w=4, smooth=False)
+        P.shape([(-24, -14), (24, -14), (24, -4), (-24, -4)], fill=GOLD, stroke=None, smooth=False)
+        P.dot(0, 14, 7, GOLD_LIGHT)
+        P.s.close()
+        hand(P, 76, 126, rot=-16, skin=skin)
 
 
 def heir(P, mood):
@@ -684,7 +706,7 @@ def hostess(P, mood):
 
 def card_sharp(P, mood):
     """타짜 신선생: the card sharp: long coat, hat pulled low, a scar."""
-    skin = '#dca882'
+    skin = '#e4b48e'
     coat = '#3a3d46'
     cloth(P, '#2a2628', sw=112)
     P.shape(mirror([(-30, 80), (-34, 112), (-10, 140), (0, 140)]), fill='#8c2233', w=3.6)   # the scarf
@@ -716,7 +738,7 @@ def card_sharp(P, mood):
     P.shape([(-50, -8), (-48, -62), (-24, -84), (0, -78), (24, -84), (48, -62), (50, -8)], fill='#2a2a30', w=4.5)
     P.shape([(-50, -26), (0, -22), (50, -26), (50, -10), (0, -6), (-50, -10)], fill='#7a1e2e', w=3)
     P.shape([(-84, -6), (-50, -14), (0, -12), (50, -14), (84, -6), (60, 4), (0, 2), (-60, 4)], fill='#1e1e24', w=4.5)
-    P.shape([(-46, 4), (0, 6), (46, 4), (40, 12), (0, 10), (-40, 12)], fill=INK, stroke=None, op='0.25')
+    P.shape([(-46, 4), (0, 6), (46, 4), (40, 12), (0, 10), (-40, 12)], fill=INK, stroke=None, op='0.18')
     if mood == 'beaten':
         brows(P, mood, x=18, y=-2, w=3.6, length=8)
     if P.props:
@@ -771,8 +793,15 @@ def card_god(P, mood):
                     fill=white, w=3)
     nose(P, 'button', skin, y=16)
     blush(P, 30, 20, '0.5', 9)
-    if P.props and mood != 'beaten':
-        sparkles(P.s, [(-84, -60, 10), (86, -40, 12), (-96, 40, 8)])
+    if P.props:
+        # the bright's red disc with 光, floating at his side
+        x, y = -86, 70
+        if mood != 'beaten':
+            P.dot(x, y, 40, P.s.radial([(0, GOLD_LIGHT, 0.9), (1, GOLD_LIGHT, 0)], x, y, 40))
+        P.s.circle(x, y, 22, fill=RED, stroke=INK, stroke_width=n(3.6 * P.lw))
+        P.s.path(glyphs.text_path('光', 26, x, y, face='hanja', valign='middle'), fill=WHITE)
+        if mood != 'beaten':
+            sparkles(P.s, [(-84, -60, 10), (86, -40, 12), (88, 60, 8)])
 
 
 DRAW = [grandma, taxi, fishmonger, student, village_head, medicine_man, realtor, banker, heir, hostess,
@@ -781,7 +810,8 @@ DRAW = [grandma, taxi, fishmonger, student, village_head, medicine_man, realtor,
 
 def bust(s, rung, x, y, scale, mood='happy', lw=1.0, clip=None, props=True):
     """The opponent's head and shoulders, its head's centre at (x, y)."""
-    s.open(transform='translate(%s %s) scale(%s)' % (n(x), n(y), n(scale)))
+    droop = ' rotate(-5 0 90)' if mood == 'beaten' else ''
+    s.open(transform='translate(%s %s) scale(%s)%s' % (n(x), n(y), n(scale), droop))
     DRAW[rung](Pen(s, lw, clip, props), mood)
     if mood == 'beaten':
         Pen(s, lw).shape([(54, -40), (60, -28), (54, -22), (48, -28)], fill=TEAR, w=2.5)
