@@ -21,10 +21,10 @@ NAMES = ['복순 할매', '택시 김기사', '생선가게 박씨', '새내기 
          '부동산 윤사장', '한 지점장', '재벌 2세 태오', '마담 서', '타짜 신선생', '화투의 신']
 
 # the warm ground behind each opponent: (centre, edge)
-GROUND = [('#fff1d6', '#f0a86a'), ('#fff3d2', '#e8b84a'), ('#eaf6f6', '#7fb8c8'),
-          ('#fff0f4', '#e79ab2'), ('#f6f4da', '#a9b56a'), ('#fff0d8', '#e07a3a'),
-          ('#fbeede', '#c0764a'), ('#eef2fa', '#7d94c4'), ('#f4ecff', '#9a7ad0'),
-          ('#fdeee4', '#c8506a'), ('#f2e6d6', '#6e5a48'), ('#fff8d8', '#e9b22c')]
+GROUND = [('#fff1d6', '#f0a86a'), ('#fff3d2', '#e8b84a'), ('#fdf3e2', '#86b9c0'),
+          ('#fff0ec', '#e79ab2'), ('#fbf3da', '#a9b56a'), ('#fff0d8', '#e07a3a'),
+          ('#fbeede', '#c0764a'), ('#fbf1e4', '#8f9cc4'), ('#fbefec', '#a98ad0'),
+          ('#fdeee4', '#c8506a'), ('#f6e8d6', '#6e5a48'), ('#fff8d8', '#e9b22c')]
 
 SKIN = '#f3c9a2'
 TEAR = '#7fc3ee'
@@ -58,6 +58,18 @@ def inside(pt, poly):
         if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
             hit = not hit
     return hit
+
+
+def span(poly, *ys):
+    """The x range inside the polygon on all the rows `ys` (its narrowest)."""
+    lo, hi = -1e9, 1e9
+    for y in ys:
+        xs = sorted(x0 + (y - y0) * (x1 - x0) / (y1 - y0) for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1])
+                    if (y0 > y) != (y1 > y))
+        if len(xs) < 2:
+            return 0, 0
+        lo, hi = max(lo, xs[0]), min(hi, xs[-1])
+    return lo, hi
 
 
 def mirror(pts):
@@ -357,7 +369,9 @@ def fishmonger(P, mood):
     area = cloth(P, WHITE, sw=112)
     for k in range(7):
         y = 98 + k * 16
-        P.shape([(-130, y), (130, y), (130, y + 7), (-130, y + 7)], fill='#2b4f8a', stroke=None, smooth=False)
+        x0, x1 = span(area, y, y + 7)
+        if x1 > x0:
+            P.shape([(x0, y), (x1, y), (x1, y + 7), (x0, y + 7)], fill='#2b4f8a', stroke=None, smooth=False)
     P.shape(torso(112), w=4.5)
     # the orange rubber apron over it
     P.line([(-48, 120), (-26, 86)], col='#c0601a', w=10, smooth=False)
