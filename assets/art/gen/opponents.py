@@ -333,7 +333,7 @@ def grandma(P, mood):
 def taxi(P, mood):
     """택시 김기사: the taxi driver with his cap and moustache."""
     skin = '#e2a878'
-    area = cloth(P, '#9cc8ea')
+    cloth(P, '#9cc8ea')
     P.shape([(-22, 84), (-50, 98), (-36, 122), (0, 100)], fill='#c8e2f6', w=3.6)   # the collar
     P.shape([(22, 84), (50, 98), (36, 122), (0, 100)], fill='#c8e2f6', w=3.6)
     P.line([(0, 100), (0, 210)], col='#6a98c0', w=3)
@@ -828,7 +828,7 @@ def bust(s, rung, x, y, scale, mood='happy', lw=1.0, clip=None, props=True):
     s.open(transform='translate(%s %s) scale(%s)%s' % (n(x), n(y), n(scale), droop))
     DRAW[rung](Pen(s, lw, clip, props), mood)
     if mood == 'beaten':
-        Pen(s, lw).shape([(54, -40), (60, -28), (54, -22), (48, -28)], fill=TEAR, w=2.5)
+        sweat(Pen(s, lw), 54, -30)
     s.close()
 
 
@@ -849,7 +849,7 @@ def faded(src):
     return out
 
 
-def ring(s, w, h, r, t, gold=True):
+def ring(s, w, h, r, t):
     """The gold border, drawn last as a ring so that it trims what the picture spills."""
     d = rounded_rect_path(0, 0, w, h, r) + rounded_rect_path(t, t, w - 2 * t, h - 2 * t, r - t * 0.6)
     s.path(d, fill=s.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], y2=h, user=True), fill_rule='evenodd')
