@@ -36,6 +36,7 @@ def required_keys():
     keys += ['Title_Logo', 'Menu_Background', 'Menu_Logo', 'cloud', 'Intro_background', 'Intro_Message',
              'Intro_help_Text', 'Btn_Close', 'Btn_GameStart', 'Btn_Gallery', 'Popup_SelectMode', 'Btn_ModeNormal',
              'Btn_ModeStage', 'Menu_Dim', 'Menu_Loading', 'Splash_Background', 'Notice_Panel', 'Notice_Background']
+    keys += ['%s_%d' % (kind, k) for kind in ('Crt_Active', 'Crt_After', 'vs', 'Face') for k in range(12)]
     return keys
 
 

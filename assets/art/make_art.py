@@ -88,6 +88,10 @@ def build():
 
     for key, svg in menu.menu_set().items():
         put(key, 'menu/%s.svg' % key, svg)
+
+    from gen import opponents  # the ladder's opponents
+    for key, svg in opponents.opponent_set().items():
+        put(key, 'opponents/%s.svg' % key, svg)
     return out
 
 
