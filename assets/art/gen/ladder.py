@@ -28,6 +28,17 @@ STAGE_WORD = {1: '吉', 2: '利', 3: '貴', 4: '寶'}
 
 # -- shared pieces ----------------------------------------------------------------
 
+def grad(s, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+    """A linear gradient; across the shape's box it is given in percent, which is how the
+    renderer reads a box gradient (plain numbers there it takes as picture units)."""
+    ref = s.linear(stops, x1, y1, x2, y2, user=user)
+    if not user:
+        old = 'x1="%s" y1="%s" x2="%s" y2="%s"' % (n(x1), n(y1), n(x2), n(y2))
+        new = 'x1="%s%%" y1="%s%%" x2="%s%%" y2="%s%%"' % (n(x1 * 100), n(y1 * 100), n(x2 * 100), n(y2 * 100))
+        s.defs[-1] = s.defs[-1].replace(old, new, 1)
+    return ref
+
+
 def lantern(s, cx, top, r, col=RED, glow=True):
     """A round paper lantern on a cord, lit from inside."""
     cy = top + r * 1.4
@@ -62,7 +73,7 @@ def lattice(s, x, y, w, h, step, col, op):
 
 def coin(s, cx, cy, r, rot=0, edge=INK):
     """A round brass coin with its square hole."""
-    s.circle(cx, cy, r, fill=s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=edge, stroke_width=n(max(1, r * 0.12)))
+    s.circle(cx, cy, r, fill=grad(s, [(0, '#ffe88a'), (0.6, GOLD), (1, '#c98a1c')]), stroke=edge, stroke_width=n(max(1, r * 0.12)))
     s.circle(cx, cy, r * 0.78, fill='none', stroke=GOLD_DARK, stroke_width=n(max(0.6, r * 0.06)))
     h = r * 0.28
     s.rect(cx - h, cy - h, 2 * h, 2 * h, fill=mix(GOLD_DARK, INK, 0.4), transform='rotate(%s %s %s)' % (n(rot), n(cx), n(cy)))
@@ -84,17 +95,17 @@ def select_background():
     """A wooden hall at night: lattice windows glowing softly, lanterns, a plank floor.
     Calm and dark in the middle, where the portraits stand."""
     s = Svg(FW, FH)
-    s.rect(0, 0, FW, FH, fill=s.linear([(0, '#1b1420'), (0.45, '#2e1f1c'), (1, '#3a2418')], y2=FH, user=True))
+    s.rect(0, 0, FW, FH, fill=grad(s, [(0, '#1b1420'), (0.45, '#2e1f1c'), (1, '#3a2418')], y2=FH, user=True))
     # the back wall: dark posts and the lattice panels between them
     for x0, x1 in ((40, 370), (400, 740), (770, 1100)):
         s.rect(x0, 150, x1 - x0, 1450, fill='#4a2f22', opacity='0.55')
-        s.rect(x0 + 20, 170, x1 - x0 - 40, 1410, fill=s.linear([(0, '#6b4a2c'), (1, '#3b271c')]), opacity='0.45')
+        s.rect(x0 + 20, 170, x1 - x0 - 40, 1410, fill=grad(s, [(0, '#6b4a2c'), (1, '#3b271c')]), opacity='0.45')
         lattice(s, x0 + 20, 170, x1 - x0 - 40, 1410, 74, '#2a1a12', '0.55')
     for x in (0, 370, 740, 1100):
         s.rect(x, 120, 40, 1520, fill='#2a1810', stroke=INK, stroke_width='3')
         s.rect(x + 6, 120, 8, 1520, fill='#5a3a22', opacity='0.6')
     # a beam across the top with brass studs
-    s.rect(0, 90, FW, 70, fill=s.linear([(0, '#6b3f22'), (1, '#3a2214')]), stroke=INK, stroke_width='4')
+    s.rect(0, 90, FW, 70, fill=grad(s, [(0, '#6b3f22'), (1, '#3a2214')]), stroke=INK, stroke_width='4')
     for x in range(60, FW, 150):
         s.circle(x, 125, 10, fill=GOLD, stroke=INK, stroke_width='2', opacity='0.9')
     s.rect(0, 0, FW, 92, fill='#1a0f0c')
@@ -102,7 +113,7 @@ def select_background():
     s.circle(FW / 2, 980, 760, fill=s.radial([(0, '#f2b45a', 0.28), (0.6, '#c0302a', 0.1), (1, '#c0302a', 0)],
                                                FW / 2, 980, 760))
     # the plank floor
-    s.rect(0, 1640, FW, FH - 1640, fill=s.linear([(0, '#5a341c'), (1, '#2a170e')], y1=1640, y2=FH, user=True))
+    s.rect(0, 1640, FW, FH - 1640, fill=grad(s, [(0, '#5a341c'), (1, '#2a170e')], y1=1640, y2=FH, user=True))
     s.rect(0, 1628, FW, 24, fill='#2a1810')
     for k in range(1, 8):
         y = 1652 + k * k * 8
@@ -124,7 +135,7 @@ def empty_slot(s, cx, cy):
     """A dark recess with the faint silhouette of an opponent still to come."""
     x, y = cx - SLOT_W / 2, cy - SLOT_H / 2
     s.path(rounded_rect_path(x - 6, y - 6, SLOT_W + 12, SLOT_H + 12, 24), fill=GOLD_DARK, stroke=INK, stroke_width='4')
-    s.path(rounded_rect_path(x, y, SLOT_W, SLOT_H, 20), fill=s.linear([(0, '#120c0a'), (1, '#2e211b')]))
+    s.path(rounded_rect_path(x, y, SLOT_W, SLOT_H, 20), fill=grad(s, [(0, '#120c0a'), (1, '#2e211b')]))
     s.path(rounded_rect_path(x, y, SLOT_W, 30, 14), fill=INK, opacity='0.6')
     # the silhouette: head and shoulders
     s.circle(cx, cy - 44, 50, fill='#4a3a30', opacity='0.55')
@@ -141,9 +152,9 @@ def character_bg():
     w, h = 1100, 1120        # 5.5 x 5.6
     s = Svg(w, h)
     s.path(rounded_rect_path(4, 16, w - 8, h - 20, 36), fill=INK, opacity='0.45')
-    s.path(rounded_rect_path(4, 4, w - 8, h - 14, 36), fill=s.linear([(0, '#8a4a26'), (1, '#4f2a16')]), stroke=INK,
+    s.path(rounded_rect_path(4, 4, w - 8, h - 14, 36), fill=grad(s, [(0, '#8a4a26'), (1, '#4f2a16')]), stroke=INK,
            stroke_width='6')
-    s.path(rounded_rect_path(18, 18, w - 36, h - 42, 26), fill=s.linear([(0, '#5a1a14'), (1, '#3a120e')]),
+    s.path(rounded_rect_path(18, 18, w - 36, h - 42, 26), fill=grad(s, [(0, '#5a1a14'), (1, '#3a120e')]),
            stroke=GOLD, stroke_width='4')
     s.path(rounded_rect_path(28, 28, w - 56, h - 62, 20), fill='none', stroke=GOLD_LIGHT, stroke_width='1.5',
            opacity='0.5')
@@ -155,7 +166,7 @@ def character_bg():
     for cx, cy, sx, sy in ((4, 4, 1, 1), (w - 4, 4, -1, 1), (4, h - 10, 1, -1), (w - 4, h - 10, -1, -1)):
         s.path('M%s %sL%s %sQ%s %s %s %sL%s %sZ' % (n(cx), n(cy), n(cx + sx * 70), n(cy), n(cx + sx * 30),
                                                    n(cy + sy * 30), n(cx), n(cy + sy * 70), n(cx), n(cy)),
-               fill=s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=INK, stroke_width='3')
+               fill=grad(s, [(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=INK, stroke_width='3')
         s.circle(cx + sx * 18, cy + sy * 18, 5, fill=INK)
     cx0, cy0 = w / 2, h / 2
     for ry in SLOT_Y:
@@ -206,7 +217,7 @@ def charm(k):
     w, h = 200, 240          # 1.0 x 1.2
     s = Svg(w, h)
     s.path(rounded_rect_path(24, 14, 160, 222, 10), fill=INK, opacity='0.35')
-    talisman_paper(s, 20, 6, 160, 222, s.linear([(0, '#fbe27a'), (1, '#f0c23c')]), GOLD_DARK)
+    talisman_paper(s, 20, 6, 160, 222, grad(s, [(0, '#fbe27a'), (1, '#f0c23c')]), GOLD_DARK)
     s.rect(30, 18, 140, 198, fill='none', stroke='#c8281e', stroke_width='3', opacity='0.8')
     red = '#c8281e'
     # the crown of the talisman: each stage its own strokes
@@ -246,7 +257,7 @@ def lock():
            stroke_width='16', stroke_linecap='round')
     s.path('M%s 104V82A26 26 0 0 1 %s 82V104' % (n(cx - 26), n(cx + 26)), fill='none', stroke='#c9ccd2',
            stroke_width='8', stroke_linecap='round')
-    s.path(rounded_rect_path(cx - 42, 96, 84, 66, 12), fill=s.linear([(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=INK,
+    s.path(rounded_rect_path(cx - 42, 96, 84, 66, 12), fill=grad(s, [(0, GOLD_LIGHT), (1, GOLD_DARK)]), stroke=INK,
            stroke_width='5')
     s.path(rounded_rect_path(cx - 34, 102, 68, 14, 6), fill=WHITE, opacity='0.3')
     s.circle(cx, 124, 9, fill=INK)
@@ -273,7 +284,7 @@ def loading_vs():
     opponent's picture and the words at the foot."""
     s = Svg(FW, FH)
     cx, cy = 658, 1106       # where the opponent's picture stands
-    s.rect(0, 0, FW, FH, fill=s.linear([(0, '#12090c'), (0.4, '#4a0f10'), (0.7, '#7e1712'), (1, '#1a0b08')],
+    s.rect(0, 0, FW, FH, fill=grad(s, [(0, '#12090c'), (0.4, '#4a0f10'), (0.7, '#7e1712'), (1, '#1a0b08')],
                                         y2=FH, user=True))
     rays(s, cx, cy, 120, 1500, 28, GOLD_LIGHT, op='0.08', rot=4)
     rays(s, cx, cy, 260, 1400, 14, VERMILION, op='0.12', rot=10)
@@ -337,7 +348,7 @@ def clear_popup():
     cx, cy = w / 2, 262
     rays(s, cx, cy, 70, 150, 20, GOLD, op='0.7')
     s.path(star_path(cx, cy, 96, 74, 16), fill=GOLD_LIGHT, stroke=INK, stroke_width='5', stroke_linejoin='round')
-    s.circle(cx, cy, 64, fill=s.linear([(0, '#e3573f'), (1, RED_DARK)]), stroke=INK, stroke_width='5')
+    s.circle(cx, cy, 64, fill=grad(s, [(0, '#e3573f'), (1, RED_DARK)]), stroke=INK, stroke_width='5')
     s.circle(cx, cy, 54, fill='none', stroke=GOLD_LIGHT, stroke_width='3')
     bold_text(s, '승', cx, cy, 70)
     # ribbons hanging from the medal
@@ -379,7 +390,7 @@ def all_clear_popup():
     s = Svg(w, h)
     panel(s, w, h, '관문 돌파!', color='gold', title_h=120)
     # the night band with fireworks over a gate
-    s.path(rounded_rect_path(60, 164, w - 120, 250, 24), fill=s.linear([(0, '#1d1a3a'), (1, '#4a2a4a')]), stroke=INK_SOFT,
+    s.path(rounded_rect_path(60, 164, w - 120, 250, 24), fill=grad(s, [(0, '#1d1a3a'), (1, '#4a2a4a')]), stroke=INK_SOFT,
            stroke_width='3')
     for x, y, r, col, light in ((200, 250, 70, VERMILION, GOLD_LIGHT), (480, 230, 84, GOLD, WHITE),
                                 (760, 256, 70, '#6fb0ff', '#d8ecff'), (340, 330, 40, PINK_DEEP, PINK),
