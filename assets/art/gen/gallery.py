@@ -166,8 +166,8 @@ def magpie(s, x, y, k, flip=False, look_down=False):
     """A magpie perched, facing left, its feet at (x, y): black head and back, white belly,
     a long blue-black tail slanting down behind."""
     s.open(transform='translate(%s %s) scale(%s %s)' % (n(x), n(y), n(-k if flip else k), n(k)))
-    s.path(tube([(14, -14), (34, 14), (52, 46)], [14, 16, 14]), fill='#1d2a4a', stroke=INK, stroke_width='2.5')
-    s.path(tube([(17, -10), (34, 15), (49, 43)], [4, 5, 4]), fill='#5a88d0', opacity='0.85')
+    s.path(tube([(14, -14), (30, 10), (40, 30), (46, 52)], [12, 13, 12, 8]), fill='#1d2a4a', stroke=INK, stroke_width='2.5')
+    s.path(tube([(16, -10), (30, 12), (39, 30), (44, 48)], [3, 4, 4, 2]), fill='#4a9a9a', opacity='0.85')
     s.path(blob([(-28, -36), (-8, -46), (16, -34), (26, -12), (14, 0), (-10, 0), (-26, -14)]), fill=INK, stroke=INK,
            stroke_width='2')
     s.path(blob([(-25, -22), (-12, -30), (4, -18), (2, -3), (-12, -1), (-22, -8)]), fill=WHITE)
@@ -237,8 +237,8 @@ def tiger(s):
     # the head
     hx, hy = 300, 540
     ruff = []
-    for i in range(15):
-        a = -30 + i * 240 / 14
+    for i in range(13):
+        a = -6 + i * 192 / 12
         rr = 150 if i % 2 == 0 else 122
         ruff.append(polar(hx, hy + 8, rr, a))
     ruff.append((hx, hy - 40))
@@ -299,6 +299,21 @@ def tiger(s):
                    stroke_width='2.5', stroke_linecap='round')
 
 
+def lingzhi(s, x, y, r, rot=0):
+    """The mushroom of long life: a kidney-shaped cap with rings, on a short stalk."""
+    s.open(transform='translate(%s %s) rotate(%s)' % (n(x), n(y), n(rot)))
+    s.path(tube([(0, 0), (4, r * 0.6), (0, r * 1.2)], [r * 0.22, r * 0.2, r * 0.24]), fill='#8a3a1c', stroke=INK,
+           stroke_width='2.5')
+    cap = 'M%s 0C%s %s %s %s 0 %sC%s %s %s %s %s 0Q0 %s %s 0Z' % (
+        n(-r), n(-r), n(-r * 0.9), n(-r * 0.4), n(-r * 0.8), n(-r * 0.55), n(r * 0.4), n(-r * 0.8), n(r), n(-r * 0.9),
+        n(r), n(r * 0.28), n(-r))
+    s.path(cap, fill=grad(s, [(0, '#e0703a'), (1, '#8a2a14')]), stroke=INK, stroke_width='3')
+    for k in (0.75, 0.5):
+        s.path('M%s %sQ0 %s %s %s' % (n(-r * k), n(-r * 0.05), n(-r * 0.9 * k - r * 0.1), n(r * k), n(-r * 0.05)),
+               fill='none', stroke='#f6c35a', stroke_width='3', opacity='0.8')
+    s.close()
+
+
 def picture_tiger():
     s = Svg(PW, PH)
     paper(s, '#f4e4be', '#e6cc94', seed=11)
@@ -346,6 +361,8 @@ def picture_tiger():
         tip = polar(x, y, 70, a)
         s.path(leaf_path(x, y, tip[0], tip[1], 9), fill='#3f7d3a', stroke=INK, stroke_width='2')
     tiger(s)
+    for x, y, r, rot in ((150, 900, 34, -10), (190, 916, 26, 12), (118, 924, 22, -24)):
+        lingzhi(s, x, y, r, rot)
     for x, seed in ((40, 1), (160, 2), (700, 3), (430, 4)):
         grass_tuft(s, x, 950, 60, '#4f7a34', seed=seed)
     for x, y, col in ((120, 926, RED), (190, 940, '#f3a6b8'), (452, 936, GOLD), (680, 934, RED)):
@@ -402,15 +419,22 @@ def carp(s, pts, widths, col, dark, light, fin, back=1, ew=4):
         f = k / 6.0
         a = (tip1[0] * (1 - f) + tip2[0] * f, tip1[1] * (1 - f) + tip2[1] * f)
         s.line(x, y, a[0] * 0.8 + x * 0.2, a[1] * 0.8 + y * 0.2, stroke=dark, stroke_width=n(ew * 0.5), opacity='0.6')
-    # the fin along the back and the small one under the belly
-    j0, j1 = int(m * 0.3), int(m * 0.68)
+    # the fin along the back, tall in front and lower towards the tail, its rays showing
+    j0, j1 = int(m * 0.28), int(m * 0.7)
     top = [edge(j, back, -2) for j in range(j0, j1 + 1)]
-    outer = [edge(j, back, S * (0.2 * math.sin(math.pi * (j - j0) / (j1 - j0)) ** 0.7))
-             for j in range(j1, j0 - 1, -1)]
+    outer = []
+    for j in range(j1, j0 - 1, -1):
+        f = (j - j0) / float(j1 - j0)
+        h = S * (0.28 * (1 - f) ** 0.8 + 0.05) * min(1.0, f * 6 + 0.25)
+        if j % 2:
+            h *= 0.82
+        outer.append(edge(j, back, h))
     s.polygon(top + outer, fill=fin, stroke=INK, stroke_width=n(ew * 0.8), stroke_linejoin='round')
-    for j in range(j0 + 2, j1, 3):
-        a, b = edge(j, back, -2), edge(j, back, S * 0.19 * math.sin(math.pi * (j - j0) / (j1 - j0)))
-        s.line(a[0], a[1], b[0], b[1], stroke=INK, stroke_width=n(ew * 0.5), opacity='0.6')
+    for j in range(j0 + 1, j1, 2):
+        f = (j - j0) / float(j1 - j0)
+        h = S * (0.28 * (1 - f) ** 0.8 + 0.05) * min(1.0, f * 6 + 0.25) * 0.8
+        a, b = edge(j, back, -2), edge(j, back, h)
+        s.line(a[0], a[1], b[0], b[1], stroke=INK, stroke_width=n(ew * 0.45), opacity='0.55')
     j2, j3 = int(m * 0.62), int(m * 0.8)
     low = [edge(j, -back, -2) for j in range(j2, j3 + 1)] + [edge(j3 - 2, -back, S * 0.16),
                                                              edge(j2 + 1, -back, S * 0.2)]
@@ -522,6 +546,8 @@ def picture_carp():
     for cx, cy, w, h, seed in ((690, 280, 200, 280, 7), (560, 220, 170, 200, 8), (620, 480, 240, 260, 9),
                                (510, 400, 110, 300, 10), (660, 680, 220, 240, 11), (520, 650, 150, 240, 12)):
         crag(s, cx, cy, w, h, seed)
+    for x, y, r, flip in ((70, 450, 40, False), (660, 480, 36, True), (110, 650, 34, True), (640, 660, 30, False)):
+        cloud_swirl(s, x, y, r, '#ffffff', '#7ab0a8', '#d8eee8', flip)
     s.path('M240 160Q365 130 490 160Q365 186 240 160Z', fill='#e6f6fb', stroke='#6aa6c8', stroke_width='3')
     for x, y, k, rot in ((170, 160, 1.9, -80), (60, 210, 2.0, -100), (560, 130, 2.1, -90), (690, 150, 2.0, -100),
                          (240, 300, 1.4, -60), (480, 270, 1.4, -120)):
@@ -624,7 +650,7 @@ def pheasant(s, x, y, k, male=True, flip=False, look_up=False):
                                        n(40 + k2 * 6), n(-54 + k2 * 3)), fill='none', stroke='#4a3a18',
                stroke_width='2', opacity='0.8')
     hy = -18 if look_up else 0
-    neck = [(-32, -74), (-44, -100), (-50, -124 + hy * 0.5)]
+    neck = [(-32, -74), (-44, -100), (-50, -124 + hy * 0.5)] if male else [(-30, -70), (-40, -90), (-46, -106 + hy * 0.4)]
     if male:
         s.path(tube(neck, [44, 32, 26]), fill=grad(s, [(0, '#2a8a6a'), (1, '#24306a')]), stroke=INK, stroke_width='3')
         s.path(tube([(-35, -82), (-39, -91)], [40, 36]), fill=WHITE, stroke=INK, stroke_width='1.5')
@@ -632,7 +658,7 @@ def pheasant(s, x, y, k, male=True, flip=False, look_up=False):
     else:
         s.path(tube(neck, [42, 32, 26]), fill='#b08a5a', stroke=INK, stroke_width='3')
         hc = '#9a7448'
-    hx, hyy = -52, -132 + hy
+    hx, hyy = (-52, -132 + hy) if male else (-48, -112 + hy * 0.6)
     s.circle(hx, hyy, 17, fill=hc, stroke=INK, stroke_width='3')
     if male:
         s.path(blob([(hx - 14, hyy - 6), (hx - 2, hyy - 14), (hx + 8, hyy - 4), (hx + 2, hyy + 10), (hx - 10, hyy + 8)]),

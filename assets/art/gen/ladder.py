@@ -396,14 +396,17 @@ def all_clear_popup():
                                 (760, 256, 70, '#6fb0ff', '#d8ecff'), (340, 330, 40, PINK_DEEP, PINK),
                                 (630, 340, 44, '#7fd06a', '#e0ffd0')):
         firework(s, x, y, r, col, light)
-    # the gate: two posts and a curved roof
-    gx, gy = w / 2, 410
-    s.path('M%s %sQ%s %s %s %sL%s %sQ%s %s %s %sZ' % (n(gx - 150), n(gy - 60), n(gx), n(gy - 100), n(gx + 150), n(gy - 60),
-                                                        n(gx + 130), n(gy - 44), n(gx), n(gy - 76), n(gx - 130),
-                                                        n(gy - 44)), fill=INK)
-    s.rect(gx - 112, gy - 52, 20, 52, fill=INK)
-    s.rect(gx + 92, gy - 52, 20, 52, fill=INK)
-    s.rect(gx - 100, gy - 50, 200, 12, fill=INK)
+    # the stage's gate standing open under the fireworks: a tiled roof with lifted eaves, red posts
+    gx, gy = w / 2, 412
+    s.path('M%s %sQ%s %s %s %sL%s %sQ%s %s %s %sL%s %sQ%s %s %s %sZ' % (
+        n(gx - 170), n(gy - 96), n(gx - 130), n(gy - 80), n(gx - 100), n(gy - 108), n(gx + 100), n(gy - 108), n(gx + 130),
+        n(gy - 80), n(gx + 170), n(gy - 96), n(gx + 150), n(gy - 66), n(gx), n(gy - 76), n(gx - 150), n(gy - 66)),
+        fill='#2a2234', stroke=INK, stroke_width='3', stroke_linejoin='round')
+    s.rect(gx - 96, gy - 124, 192, 18, rx=6, fill='#2a2234', stroke=INK, stroke_width='3')
+    s.rect(gx - 120, gy - 70, 240, 14, fill='#3a6a5a', stroke=INK, stroke_width='2')
+    for x in (gx - 104, gx + 84):
+        s.rect(x, gy - 58, 20, 58, fill=RED, stroke=INK, stroke_width='3')
+    s.rect(gx - 34, gy - 64, 68, 26, rx=4, fill=GOLD, stroke=INK, stroke_width='2')
     # the two lines
     inset(s, 70, 440, w - 140, 160)
     for y, line, col in ((484, '다음 관문이 열렸어요', RED_DARK), (556, '갤러리에 그림이 걸렸어요', GREEN_DARK)):
