@@ -12,7 +12,7 @@ from .svg import Svg, n, polar, rounded_rect_path, star_path, smooth_path, leaf_
 from .palette import *
 from . import glyphs, flora, fauna
 from .ui import bold_text, body_text, fit_size, button, mix
-from .ladder import dark_strip, coin, grad, FW, FH
+from .ladder import dark_strip, coin, grad, spline, tube_points, tube, FW, FH
 from .menu import moon
 
 PW, PH = 720, 960        # a picture, 3.6 x 4.8
@@ -22,47 +22,6 @@ PIC_X, PIC_Y = FW / 2 - 6 - PW / 2, FH / 2 - 198 - PH / 2
 
 
 # -- drawing helpers --------------------------------------------------------------
-
-def spline(pts, per=8):
-    """Points along the Catmull-Rom curve through `pts`, with the segment index and t."""
-    p = [pts[0]] + list(pts) + [pts[-1]]
-    out = []
-    for i in range(1, len(p) - 2):
-        p0, p1, p2, p3 = p[i - 1], p[i], p[i + 1], p[i + 2]
-        for k in range(per):
-            t = k / per
-            t2, t3 = t * t, t * t * t
-            x = 0.5 * (2 * p1[0] + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
-                       + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
-            y = 0.5 * (2 * p1[1] + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
-                       + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
-            out.append((x, y, i - 1, t))
-    out.append((pts[-1][0], pts[-1][1], len(pts) - 2, 1.0))
-    return out
-
-
-def tube_points(pts, widths, per=8):
-    """The two edges of a band along the curve, its width given at each point."""
-    sm = spline(pts, per)
-    left, right = [], []
-    for j, (x, y, i, t) in enumerate(sm):
-        w = widths[i] * (1 - t) + widths[min(i + 1, len(widths) - 1)] * t
-        a = sm[max(j - 1, 0)]
-        b = sm[min(j + 1, len(sm) - 1)]
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        ln = math.hypot(dx, dy) or 1
-        nx, ny = -dy / ln, dx / ln
-        left.append((x + nx * w / 2, y + ny * w / 2))
-        right.append((x - nx * w / 2, y - ny * w / 2))
-    return left, right
-
-
-def tube(pts, widths, per=8):
-    """The outline of a band along the curve: a tail, a stripe, a dragon's body."""
-    left, right = tube_points(pts, widths, per)
-    ring = left + right[::-1]
-    return 'M' + 'L'.join('%s %s' % (n(x), n(y)) for x, y in ring) + 'Z'
-
 
 def blob(pts):
     return smooth_path(pts, closed=True)

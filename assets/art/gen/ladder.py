@@ -39,6 +39,47 @@ def grad(s, stops, x1=0, y1=0, x2=0, y2=1, user=False):
     return ref
 
 
+def spline(pts, per=8):
+    """Points along the Catmull-Rom curve through `pts`, with the segment index and t."""
+    p = [pts[0]] + list(pts) + [pts[-1]]
+    out = []
+    for i in range(1, len(p) - 2):
+        p0, p1, p2, p3 = p[i - 1], p[i], p[i + 1], p[i + 2]
+        for k in range(per):
+            t = k / per
+            t2, t3 = t * t, t * t * t
+            x = 0.5 * (2 * p1[0] + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
+                       + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
+            y = 0.5 * (2 * p1[1] + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
+                       + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
+            out.append((x, y, i - 1, t))
+    out.append((pts[-1][0], pts[-1][1], len(pts) - 2, 1.0))
+    return out
+
+
+def tube_points(pts, widths, per=8):
+    """The two edges of a band along the curve, its width given at each point."""
+    sm = spline(pts, per)
+    left, right = [], []
+    for j, (x, y, i, t) in enumerate(sm):
+        w = widths[i] * (1 - t) + widths[min(i + 1, len(widths) - 1)] * t
+        a = sm[max(j - 1, 0)]
+        b = sm[min(j + 1, len(sm) - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        left.append((x + nx * w / 2, y + ny * w / 2))
+        right.append((x - nx * w / 2, y - ny * w / 2))
+    return left, right
+
+
+def tube(pts, widths, per=8):
+    """The outline of a band along the curve: a tail, a stripe, a dragon's body."""
+    left, right = tube_points(pts, widths, per)
+    ring = left + right[::-1]
+    return 'M' + 'L'.join('%s %s' % (n(x), n(y)) for x, y in ring) + 'Z'
+
+
 def lantern(s, cx, top, r, col=RED, glow=True):
     """A round paper lantern on a cord, lit from inside."""
     cy = top + r * 1.4
@@ -220,25 +261,29 @@ def charm(k):
     talisman_paper(s, 20, 6, 160, 222, grad(s, [(0, '#fbe27a'), (1, '#f0c23c')]), GOLD_DARK)
     s.rect(30, 18, 140, 198, fill='none', stroke='#c8281e', stroke_width='3', opacity='0.8')
     red = '#c8281e'
-    # the crown of the talisman: each stage its own strokes
-    if k == 1:
-        brush(s, 'M46 38Q100 22 154 38', 6, red)
-        brush(s, 'M60 50L60 66M100 44L100 66M140 50L140 66', 5, red)
-    elif k == 2:
-        brush(s, 'M48 34L152 34M70 34Q66 56 52 62M130 34Q134 56 148 62', 6, red)
-        brush(s, 'M100 40Q86 52 100 62Q114 52 100 40', 4, red)
-    elif k == 3:
-        brush(s, 'M50 52Q70 24 100 46Q130 24 150 52', 6, red)
-        brush(s, 'M100 30L100 62', 5, red)
-    else:
-        brush(s, 'M44 36L156 36M56 48L144 48', 5, red)
-        brush(s, 'M70 36L64 62M130 36L136 62M100 48L100 64', 5, red)
+    # the crown and the running tail of the talisman, each stage its own brush strokes
+    crowns = {
+        1: [([(46, 40), (100, 24), (154, 40)], [3, 8, 3]), ([(60, 50), (60, 66)], [7, 2]),
+            ([(100, 44), (100, 66)], [7, 2]), ([(140, 50), (140, 66)], [7, 2])],
+        2: [([(48, 34), (100, 31), (152, 35)], [8, 6, 3]), ([(70, 36), (64, 54), (52, 64)], [7, 5, 2]),
+            ([(130, 36), (136, 54), (148, 64)], [7, 5, 2]), ([(100, 40), (90, 52), (100, 62), (110, 52), (101, 41)],
+                                                            [3, 5, 5, 5, 2])],
+        3: [([(50, 54), (70, 28), (100, 46), (130, 28), (150, 54)], [2, 7, 5, 7, 2]), ([(100, 30), (100, 64)], [8, 3])],
+        4: [([(44, 36), (156, 36)], [8, 3]), ([(56, 48), (144, 48)], [7, 3]), ([(70, 36), (64, 62)], [7, 2]),
+            ([(130, 36), (136, 62)], [7, 2]), ([(100, 48), (100, 66)], [7, 2])],
+    }
+    tails = {
+        1: [([(70, 156), (100, 150), (96, 176), (92, 194), (118, 198)], [7, 6, 5, 4, 2])],
+        2: [([(64, 160), (84, 150), (96, 166), (108, 182), (132, 166)], [7, 6, 5, 4, 2])],
+        3: [([(64, 158), (136, 158)], [8, 3]), ([(82, 160), (76, 186), (94, 198)], [7, 4, 2])],
+        4: [([(66, 152), (100, 172), (134, 152)], [3, 8, 3]), ([(100, 162), (100, 202)], [8, 2])],
+    }
+    for pts_, ws in crowns[k]:
+        s.path(tube(pts_, ws), fill=red)
     # the character, big, in the middle
     s.path(glyphs.text_path(STAGE_WORD[k], 84, 100, 112, face='hanja', valign='middle'), fill=red)
-    # a running stroke below, and the number in a round seal
-    tails = {1: 'M70 156Q100 150 96 176Q92 196 118 198', 2: 'M66 160Q84 150 96 166Q108 182 132 168',
-             3: 'M64 158L136 158M82 158Q76 186 92 198', 4: 'M66 152Q100 176 134 152M100 160L100 200'}
-    brush(s, tails[k], 5, red, op='0.9')
+    for pts_, ws in tails[k]:
+        s.path(tube(pts_, ws), fill=red, opacity='0.92')
     s.circle(148, 192, 22, fill=red, stroke=RED_DARK, stroke_width='3')
     s.circle(148, 192, 17, fill='none', stroke='#fbe27a', stroke_width='2')
     s.path(glyphs.text_path(str(k), 28, 148, 192, face='gothic', valign='middle'), fill='#fbe27a')
