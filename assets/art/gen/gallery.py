@@ -191,8 +191,11 @@ def tiger(s):
                stroke_width='4')
         for dx in (-20, 4, 28):
             s.line(x1 + dx, 904, x1 + dx + 2, 924, stroke=INK, stroke_width='3')
-    # the white bib over the tops of the legs
+    # the white bib over the tops of the legs, its fur in soft tufts
     s.path(blob([(226, 640), (300, 622), (396, 640), (420, 712), (330, 770), (236, 736)]), fill=belly)
+    for x, y in ((270, 690), (320, 710), (370, 692), (300, 746), (350, 740), (250, 720), (395, 722)):
+        s.path('M%s %sq8 10 16 0M%s %sq8 10 16 0' % (n(x - 16), n(y), n(x), n(y)), fill='none', stroke='#e8c88a',
+               stroke_width='3', stroke_linecap='round')
     # the head
     hx, hy = 300, 540
     ruff = []
@@ -556,6 +559,20 @@ def peony_bloom(s, x, y, r, kind, rot=0):
     outer, midc, inner = PEONY_COLS[kind]
     scaled(s, x, y, r / 20.0, rot)
     flora.peony(s, 0, 0, 20, outer=outer, midc=midc, inner=inner)
+    # the creases between the petals
+    for i in range(7):
+        a = math.radians(10 + (i + 0.5) * 360 / 7)
+        p0 = (math.cos(a) * 14.5, math.sin(a) * 14.5 * 0.86)
+        p1 = (math.cos(a) * 18.5, math.sin(a) * 18.5 * 0.86)
+        s.line(p0[0], p0[1], p1[0], p1[1], stroke=mix(outer, INK, 0.45), stroke_width='0.8', stroke_linecap='round')
+    for i in range(6):
+        a = math.radians(40 + (i + 0.5) * 60)
+        p0 = (math.cos(a) * 8, math.sin(a) * 8 * 0.86 - 1)
+        p1 = (math.cos(a) * 12.5, math.sin(a) * 12.5 * 0.86 - 1)
+        s.line(p0[0], p0[1], p1[0], p1[1], stroke=mix(midc, INK, 0.35), stroke_width='0.6', stroke_linecap='round')
+    for i in range(8):
+        p = polar(0, -2.4, 4.2, i * 45)
+        s.circle(p[0], p[1], 0.9, fill=GOLD_LIGHT, stroke=GOLD_DARK, stroke_width='0.3')
     s.close()
 
 
