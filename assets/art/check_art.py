@@ -37,6 +37,13 @@ def required_keys():
              'Intro_help_Text', 'Btn_Close', 'Btn_GameStart', 'Btn_Gallery', 'Popup_SelectMode', 'Btn_ModeNormal',
              'Btn_ModeStage', 'Menu_Dim', 'Menu_Loading', 'Splash_Background', 'Notice_Panel', 'Notice_Background']
     keys += ['%s_%d' % (kind, k) for kind in ('Crt_Active', 'Crt_After', 'vs', 'Face') for k in range(12)]
+    keys += ['Select_Background', 'Chracter_Bg', 'Lock', 'Select_Help', 'loading_vs_main', 'Popup_Event_Main',
+             'Popup_Clear', 'Popup_allClear']
+    keys += ['Stage_top_%d' % k for k in range(1, 5)] + ['Charm_%d' % k for k in range(1, 5)]
+    keys += ['Gallery_Background', 'Gallery_Frame', 'Gallery_TouchMsg', 'Btn_SavePhoto', 'Btn_Wallpaper',
+             'Gallery_Toast']
+    for k in range(1, 5):
+        keys += ['Gallery_%d' % k] + ['G_%d_%d' % (k, i) for i in range(12)]
     return keys
 
 

@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gen import cards, covers, help, menu, ui  # noqa: E402
+from gen import cards, covers, gallery, help, ladder, menu, ui  # noqa: E402
 
 CARD = (0.62, 1.0)
 
@@ -79,7 +79,6 @@ def build():
     put('PopUpCheating', 'popup_ingame/PopUpCheating.svg', ui.see_pile())
     for key, svg in ui.table_buttons().items():
         put(key, 'buttons/%s.svg' % key, svg)
-    put('Lock', 'buttons/Lock.svg', ui.lock())
     put('itemBadge', 'buttons/itemBadge.svg', ui.item_badge())
     for key, svg in ui.settings_buttons().items():
         put(key, 'menu/%s.svg' % key, svg)
@@ -92,6 +91,11 @@ def build():
     from gen import opponents  # the ladder's opponents
     for key, svg in opponents.opponent_set().items():
         put(key, 'opponents/%s.svg' % key, svg)
+    # the stage ladder's selection screen and its popups; the gallery and its pictures
+    for key, svg in ladder.ladder_set().items():
+        put(key, 'ladder/%s.svg' % key, svg)
+    for key, svg in gallery.gallery_set().items():
+        put(key, 'gallery/%s.svg' % key, svg)
     return out
 
 
