@@ -45,4 +45,8 @@ bool Behaviour::handleMessage(const std::string& name, const std::string& argume
     return true;
 }
 
+bool Behaviour::awaiting() const {
+    return awoken_ && enabled_ && !started_ && object_ != nullptr && object_->activeInHierarchy();
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ class Behaviour {
     [[nodiscard]] bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
     [[nodiscard]] bool started() const { return started_; }
+    /// Awake, enabled and on an active object, but not started: it starts next frame.
+    [[nodiscard]] bool awaiting() const;
 
     // --- timed routines ---
     /// Starts a routine owned by this component; it runs at once up to its first wait.

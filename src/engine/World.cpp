@@ -551,6 +551,23 @@ std::vector<const GameObject*> World::drawList() const {
     return list;
 }
 
+namespace {
+
+/// A component of the object, or of an object above it, starts in the next frame: the
+/// object is not drawn yet, as it would show half built (a popup made by an update shows
+/// its start's work only one frame later).
+bool awaitsStart(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (c->awaiting())
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void World::drawList(std::vector<const GameObject*>& list) const {
     drawOrder_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -558,6 +575,9 @@ void World::drawList(std::vector<const GameObject*>& list) const {
         if (!o.renderer_ || !o.activeInHierarchy())
             continue;
         if (!o.sprite_ && !o.text_)
+            continue;
+        // While the world stands still nothing starts: what is made then is drawn as is.
+        if (!paused() && awaitsStart(o))
             continue;
         drawOrder_.push_back(DrawOrder{o.worldPosition().z, i, &o});
     }

@@ -185,4 +185,42 @@ TEST(FrameOrder, AFrameThatLoadsASceneIsNotFitToDrawUntilTheSceneHasStarted) {
     EXPECT_NE(hw.world().find("laid"), nullptr) << "drawable once its components started";
 }
 
+TEST(FrameOrder, APopupMadeByAnUpdateIsDrawnOnlyOnceItHasStarted) {
+    // The popup lays itself out in `start`, one frame after it was made: before that it
+    // (and what it holds) stays out of the picture.
+    struct Popup : engine::Behaviour {};
+    struct Opener : engine::Behaviour {
+        bool open = false;
+        void update() override {
+            if (!open)
+                return;
+            open = false;
+            auto& popup = world().createObject("popup");
+            popup.setSprite("panel");
+            popup.addComponent<Popup>();
+            auto& inside = world().createObject("inside");
+            inside.setSprite("panel");
+            inside.setParent(&popup);
+        }
+    };
+    engine::HeadlessWorld hw;
+    hw.world().registerScene(
+        "Menu", [](engine::World& w) { w.createObject("menu").addComponent<Opener>(); });
+    hw.boot("Menu");
+    hw.runFrames(1);
+    auto drawn = [&] {
+        std::vector<const engine::GameObject*> list;
+        hw.world().drawList(list);
+        std::vector<std::string> names;
+        for (const engine::GameObject* o : list)
+            names.push_back(o->name());
+        return names;
+    };
+    hw.world().find("menu")->getComponent<Opener>()->open = true;
+    hw.runFrames(1);
+    EXPECT_TRUE(drawn().empty());
+    hw.runFrames(1);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"popup", "inside"}));
+}
+
 }  // namespace
