@@ -944,17 +944,23 @@ def picture_dragon():
 
 # -- the gallery's own pictures ------------------------------------------------------------
 
+# A tile reaches this far past its square on every side, in picture units, so that
+# neighbouring tiles overlap by a pixel and no hairline of the frame shows between them.
+TILE_BLEED = 1
+
+
 class Tile(Svg):
     """One square of a picture: the same drawing, its view box moved onto the square."""
 
     def __init__(self, picture, col, row):
-        super().__init__(TILE, TILE)
+        super().__init__(TILE + 2 * TILE_BLEED, TILE + 2 * TILE_BLEED)
         self.defs, self.body = picture.defs, picture.body
-        self.x0, self.y0 = col * TILE, row * TILE
+        self.x0, self.y0 = col * TILE - TILE_BLEED, row * TILE - TILE_BLEED
 
     def text(self):
+        side = TILE + 2 * TILE_BLEED
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">'
-                % (TILE, TILE, self.x0, self.y0, TILE, TILE))
+                % (side, side, self.x0, self.y0, side, side))
         return head + '<defs>%s</defs>' % ''.join(self.defs) + '\n'.join(self.body) + '</svg>\n'
 
 
