@@ -1,7 +1,8 @@
 // The application documents of tests/tools/app: each NAME.json is run by gostop-tool app
 // and checked against NAME.expect.json, which names for each snapshot label what must be
 // shown, hidden, touchable or not, how many objects bear a tag, texts, and the record in
-// memory and on disk (only the keys given), plus events that must occur.
+// memory and on disk (only the keys given), plus events that must occur and how many of a
+// kind there are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,6 +121,13 @@ TEST_P(AppDocument, ShowsWhatItsExpectationsSay) {
                 found = true;
         }
         EXPECT_TRUE(found) << "no event " << wanted;
+    }
+    const json counts = expect.value("eventCounts", json::object());
+    for (const auto& [kind, count] : counts.items()) {
+        int n = 0;
+        for (const json& e : out["events"])
+            n += e["kind"] == kind ? 1 : 0;
+        EXPECT_EQ(n, count.get<int>()) << "events of kind " << kind;
     }
     const json snapshots = expect.value("snapshots", json::object());
     for (const auto& [label, wanted] : snapshots.items()) {
