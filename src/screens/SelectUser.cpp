@@ -7,9 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "persistence/DailyGrant.h"
 #include "persistence/FileManager.h"
+#include "screens/EnvSetting.h"
 #include "screens/Gallery.h"
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
@@ -119,6 +121,7 @@ void SelectUser::start() {
     currPlayTIme = r->playTime;
     grantTheDaysItems();
     writeRecordLine();
+    showOpponentKind();
     if (r->npcMoney == 0)
         bringTheNextOpponent();
     DrawCharacter();
@@ -133,6 +136,16 @@ void SelectUser::grantTheDaysItems() {
             message->setText(persistence::DailyGrantMessage);
     }
     showRewardInfo();
+}
+
+void SelectUser::showOpponentKind() {
+    // Which opponent the hands are played against, as the settings chose it.
+    engine::GameObject* kind = gameObject().findChild("textOpponentKind");
+    if (kind == nullptr)
+        return;
+    const engine::PreferenceStore* prefs = world().services().prefs;
+    const bool strong = prefs != nullptr && prefs->getInt("Opponent") == EnvSetting::StrongOpponent;
+    kind->setText(strong ? "고수" : "보통");
 }
 
 void SelectUser::writeRecordLine() {

@@ -66,6 +66,7 @@ class SelectUser : public engine::Behaviour {
     void findPopupObjects();
     void grantTheDaysItems();
     void writeRecordLine();
+    void showOpponentKind();
     void bringTheNextOpponent();
     void showRewardInfo();
     engine::GameObject* makePopup(const char* resource, engine::Vec3 at);

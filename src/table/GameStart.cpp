@@ -8,6 +8,7 @@
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
+#include "screens/EnvSetting.h"
 #include "screens/MainMenu.h"
 #include "screens/Opponents.h"
 #include "table/GameManager.h"
@@ -147,6 +148,9 @@ void GameManager::showOpponent() {
         face->setSprite("Face_" + std::to_string(record.level));
     std::string stageLine = "제";
     stageLine.append(std::to_string(record.playTime < 3 ? record.playTime + 1 : 4)).append("관");
+    // The stronger opponent says so beside the stage.
+    if (preference("Opponent") == EnvSetting::StrongOpponent)
+        stageLine.append(" · 고수");
     setText(stage, stageLine);
     setText(name, Opponents::nameOf(record.level));
 }

@@ -66,6 +66,7 @@ TEST_F(SelectUserTest, ANewRecordOffersTheFirstOpponentOfTheFirstStage) {
     openSelection(makeNewRecord("20261223"));
     EXPECT_EQ(find("textStageName")->text(), "만사대길부");
     EXPECT_EQ(find("textPan")->text(), "전적: 0승 0패");
+    EXPECT_EQ(find("textOpponentKind")->text(), "보통");
     EXPECT_EQ(ladder(), "a...........");
     EXPECT_TRUE(touchable("0_crt_active"));
     EXPECT_FALSE(touchable("1_crt_active"));
@@ -178,7 +179,9 @@ TEST_F(SelectUserTest, TheCharmsLeadToTheirGalleryPagesAndTheCloseButtonToTheMen
 }
 
 TEST_F(SelectUserTest, NoOpponentIsOfferedPastTheLastRung) {
+    hw->platform().prefs.setInt("Opponent", 1);
     openSelection(recordAt(5, 12, 5000));
+    EXPECT_EQ(find("textOpponentKind")->text(), "고수");
     EXPECT_EQ(find("textStageName")->text(), "재물보화자래부");
     EXPECT_EQ(ladder(), "bbbbbbbbbbbb");
     EXPECT_EQ(locks(), 0);

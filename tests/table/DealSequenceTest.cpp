@@ -174,6 +174,34 @@ TEST_F(GameTableTest, TheFirstHandWritesANewRecordWhenThereIsNone) {
     EXPECT_EQ(record.DateValue, hw->platform().clock.dateText());
 }
 
+TEST_F(GameTableTest, TheTableShowsWhomThePlayerFaces) {
+    struct Case {
+        int playTime, level, opponentKind;
+        const char* stage;
+        const char* name;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{2, 4, 0, "제3관", "최 이장", true}, Case{0, 0, 1, "제1관 · 고수", "복순 할매", true},
+          Case{7, 11, 0, "제4관", "화투의 신", true}, Case{1, 12, 0, "", "", false}}) {
+        DataEntry record = makeNewRecord("20261223");
+        record.playTime = c.playTime;
+        record.level = c.level;
+        FileManager::Instance()->userdata = {record};
+        hw->platform().prefs.setInt("Opponent", c.opponentKind);
+        boot();
+        hw->runFrames(1);
+        engine::GameObject* face = hw->world().find("opponentFace");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->rendererEnabled(), c.shown) << c.level;
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(face->sprite()->key, "Face_" + std::to_string(c.level));
+        EXPECT_EQ(hw->world().find("textOpponentStage")->text(), c.stage);
+        EXPECT_EQ(hw->world().find("textOpponent")->text(), c.name);
+    }
+}
+
 TEST_F(GameTableTest, AHandNeverChangesTheRecordBeforeItIsPlayed) {
     // Only the selection screen brings the next opponent; a hand started on a bankrupted
     // opponent's record leaves it as it is.
