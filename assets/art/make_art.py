@@ -58,6 +58,7 @@ def build():
             put('idc_npc_%s_%d' % (kind, k), rel, svg)
 
     put('countChip', 'indicators/countChip.svg', ui.count_chip())
+    put('Tag_Pill', 'indicators/Tag_Pill.svg', ui.tag_pill())
 
     put('safeFlag', 'markers/safeFlag.svg', ui.marker('safe'))
     put('enableFlag', 'markers/enableFlag.svg', ui.marker('enable'))

@@ -286,6 +286,16 @@ def count_chip():
     return s
 
 
+def tag_pill():
+    """A small dark pill with a gold edge that a short word of the game stands on (the
+    selection screen's "which opponent" tag)."""
+    s = Svg(220, 92)      # 1.1 x 0.46
+    s.path(rounded_rect_path(3, 9, 214, 80, 38), fill=INK, opacity='0.4')
+    s.path(rounded_rect_path(3, 3, 214, 80, 38), fill='#2a2220', opacity='0.92', stroke=GOLD_DARK, stroke_width='4')
+    s.path(rounded_rect_path(9, 9, 202, 68, 32), fill='none', stroke=GOLD_LIGHT, stroke_width='1.5', opacity='0.55')
+    return s
+
+
 # -- hand markers ---------------------------------------------------------------
 
 def marker(kind):
