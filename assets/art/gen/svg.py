@@ -52,8 +52,14 @@ class Svg:
         gid = self._id('l')
         units = ' gradientUnits="userSpaceOnUse"' if user else ''
         s = ''.join(self._stop(st) for st in stops)
+        if user:
+            ends = (n(x1), n(y1), n(x2), n(y2))
+        else:
+            # Across the shape's box the renderer reads only percentages as fractions of
+            # the box; plain numbers it takes as picture units.
+            ends = tuple('%s%%' % n(v * 100) for v in (x1, y1, x2, y2))
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
-                         % (gid, n(x1), n(y1), n(x2), n(y2), units, s))
+                         % ((gid,) + ends + (units, s)))
         return 'url(#%s)' % gid
 
     def radial(self, stops, cx, cy, r, fx=None, fy=None):
