@@ -79,8 +79,18 @@ RuleSteps endOfNpcTurn(HandState& s) {
         board.score = s.npcScore;
         const bool cardsLeft = !s.npcCard.empty();
         calcMoney(s);
-        // The opponent goes only while the player has not gone and has little.
-        if (cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4) {
+        // The opponent goes only while the player has not gone and has little; a
+        // thinking opponent is asked instead.
+        bool go = cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4;
+        if (cardsLeft && s.npcAnswers) {
+            s.turn = static_cast<int>(Waiting::GoOrStop);
+            s.isGo = -1;
+            co_yield countEvent(RuleEventKind::GoStopAsked, Side::Npc, s.npcScore);
+            go = s.isGo == 1;
+            s.isGo = -1;
+            s.turn = 1;
+        }
+        if (go) {
             const int n = ++board.goCount;
             co_yield countEvent(RuleEventKind::GoCalled, Side::Npc, n);
         } else {
