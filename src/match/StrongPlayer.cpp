@@ -1,6 +1,7 @@
 #include "match/StrongPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -35,11 +36,12 @@ class Samples {
 /// What a played-out hand is worth to the side: its money, and a little for each point
 /// it counts over the other side, so that moves that all lead to a drawn hand still
 /// differ.
-double valueOf(const HandState& s, Side side) {
+double valueOf(const HandState& s, Side side, const SearchBudget& budget) {
     constexpr double PointWorth = 0.05;  // of the stake
     const double lead = s.scoreOf(side) - s.scoreOf(other(side));
+    const double outcome = s.win == number(side) ? 1 : s.win == number(other(side)) ? -1 : 0;
     return static_cast<double>(rollout::moneyOf(s, side)) +
-           PointWorth * lead * s.boardOf(side).pandon;
+           (PointWorth * lead + budget.winWorth * outcome) * s.boardOf(side).pandon;
 }
 
 /// Successive halving over the ways to go on: every survivor is played out on the same
@@ -73,7 +75,7 @@ std::size_t bestOf(const SeenHand& seen, const std::vector<Continuation>& ways,
             for (const std::size_t c : alive) {
                 played = possible;
                 ways[c](played);
-                sum[c] += valueOf(played, seen.side);
+                sum[c] += valueOf(played, seen.side, budget);
             }
         }
         dealt += more;
@@ -195,7 +197,7 @@ GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget) {
     GoStopValues values;
     HandState stopped = seen.table;
     applyStop(stopped, seen.side);
-    values.stop = static_cast<double>(rollout::moneyOf(stopped, seen.side));
+    values.stop = valueOf(stopped, seen.side, budget);
 
     const Samples samples(seen);
     const int count = std::max(1, budget.rollouts / 2);
@@ -206,7 +208,7 @@ GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget) {
         s.npcAnswers = false;
         applyGo(s, seen.side);
         rollout::playOut(s, budget.policy);
-        sum += static_cast<double>(rollout::moneyOf(s, seen.side));
+        sum += valueOf(s, seen.side, budget);
     }
     values.go = sum / count;
     return values;
@@ -219,7 +221,7 @@ int answer(const SeenHand& seen, const SearchBudget& budget) {
             if (t.handOf(seen.side).empty())
                 return 2;
             const GoStopValues v = goStopValues(seen, budget);
-            return v.go > v.stop ? 1 : 2;
+            return v.go > v.stop + budget.goMargin * std::abs(v.stop) ? 1 : 2;
         }
         case Waiting::SeptemberAnimal: {
             const RolloutPolicy policy = budget.policy;

@@ -17,6 +17,11 @@ struct SearchBudget {
     int rollouts = 1200;
     /// The built-in player measured a little stronger here than the fixed priorities.
     RolloutPolicy policy = RolloutPolicy::BuiltIn;
+    /// A won hand counts this many points at the stake beyond its money, a lost one as
+    /// many less: a sure small win is preferred to a gamble of the same money.
+    double winWorth = 0;
+    /// A Go must promise this much more than the Stop's sure money (as a share of it).
+    double goMargin = 0;
 };
 
 /// The card the opponent plays, and which of two floor cards of its month it takes

@@ -173,6 +173,10 @@ engine::Routine GameManager::animate(RuleEvent e) {
 
         // --- questions ---
         case RuleEventKind::FloorChoiceAsked:
+            if (e.side == Side::Npc) {
+                answerNpcFloorChoice(e.card, e.other);
+                break;
+            }
             co_await chooseCard(e.card, e.other);
             break;
         case RuleEventKind::SeptemberAnimalAsked:
@@ -181,6 +185,10 @@ engine::Routine GameManager::animate(RuleEvent e) {
             co_await chooseGo();
             break;
         case RuleEventKind::GoStopAsked:
+            if (e.side == Side::Npc) {
+                co_await thinkOfNpcGoStop();
+                break;
+            }
             co_await askGoStop(e.count);
             break;
         case RuleEventKind::FourOfAMonthAnswered:
