@@ -14,7 +14,7 @@
 
 struct SearchBudget {
     /// Played-out hands a decision may spend in all.
-    int rollouts = 1200;
+    int rollouts = 3000;
     /// The built-in player measured a little stronger here than the fixed priorities.
     RolloutPolicy policy = RolloutPolicy::BuiltIn;
     /// A won hand counts this many points at the stake beyond its money, a lost one as
