@@ -157,6 +157,26 @@ TEST(StrongPlayer, StopsWhenGoingOnWouldCostMoney) {
     EXPECT_EQ(strong::answer(seenBy(asked, Side::Npc), TestBudget), 2);
 }
 
+TEST(StrongPlayer, ItsGoOrStopDoesNotDependOnTheCardsItCannotSee) {
+    // Seven points and a close race: the values of Go and Stop are what it saw.
+    HandState s = atStake(StackedHand{.player = {"2-1", "4-4", "6-2"},
+                                      .npc = {"5-1", "6-1"},
+                                      .floor = {"7-1", "10-1"},
+                                      .playerGain = {"9-1", "10-2", "9-3", "9-4"},
+                                      .toMove = Side::Npc}
+                              .deal());
+    const HandState asked =
+        askedGoOrStop(s, {"1-1", "3-1", "8-1", "1-3", "1-4", "2-3", "2-4", "3-3", "3-4", "4-3",
+                          "5-3", "5-4", "6-3", "6-4", "7-3", "7-4"});
+    const strong::GoStopValues v = strong::goStopValues(seenBy(asked, Side::Npc), TestBudget);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const strong::GoStopValues again = strong::goStopValues(
+            seenBy(hiddenShuffled(asked, Side::Npc, seed), Side::Npc), TestBudget);
+        EXPECT_EQ(again.go, v.go) << "seed " << seed;
+        EXPECT_EQ(again.stop, v.stop) << "seed " << seed;
+    }
+}
+
 TEST(StrongPlayer, TheOpponentsOwnAnswerDecidesItsGoOrStop) {
     // With a thinking opponent the rules ask it instead of going by the fixed rule.
     for (const int answer : {1, 2}) {
