@@ -69,9 +69,10 @@ struct HandState {
     int pushCount = 1;
 
     // --- who decides ---
-    /// The opponent answers its own floor choices and its Go or Stop through the
-    /// questions (`FloorChoiceAsked`, `GoStopAsked` with its side), as a thinking opponent
-    /// does; when false its fixed rules decide them. A fresh hand keeps it.
+    /// The opponent answers its own floor choices, its September animal and its Go or
+    /// Stop through the questions (`FloorChoiceAsked`, `SeptemberAnimalAsked`,
+    /// `GoStopAsked` with its side), as a thinking opponent does; when false its fixed
+    /// rules decide them. A fresh hand keeps it.
     bool npcAnswers = false;
 
     /// A fresh hand: every list empty and every counter at its start, the carry-over

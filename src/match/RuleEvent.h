@@ -47,7 +47,7 @@ enum class RuleEventKind {
     ScoreCounted,    ///< `side`'s score is `count`
     // --- questions ---
     FloorChoiceAsked,      ///< the side chooses `card` (0) or `other` (1)
-    SeptemberAnimalAsked,  ///< the player counts the September animal as double pi or not
+    SeptemberAnimalAsked,  ///< the side counts the September animal as double pi or not
     GoStopAsked,           ///< the side at `count` points calls Go or Stop
     FourOfAMonthAnswered,  ///< the answer to four of a month at the deal was given
     // --- the end of a turn and of the hand ---

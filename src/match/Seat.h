@@ -23,7 +23,8 @@ class Seat {
                                               const Card& second) = 0;
     /// The answer to the open Go/Stop, September-animal or four-of-a-month question.
     [[nodiscard]] virtual int answer(const HandState& s, Side side) = 0;
-    /// True when the seat answers the opponent's floor choices and its Go or Stop itself
+    /// True when the seat answers the opponent's floor choices, September animal and Go
+    /// or Stop itself
     /// (see `HandState::npcAnswers`); else the opponent's fixed rules do.
     [[nodiscard]] virtual bool answersForNpc() const { return false; }
 };

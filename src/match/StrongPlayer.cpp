@@ -151,22 +151,22 @@ void applyStop(HandState& s, Side side) {
 }
 
 /// The September animal answered on a possible hand: the card made a double pi or kept a
-/// ten, the score counted again, and the rest of the player's turn run.
-void applySeptemberAnimal(HandState& s, int answer, RolloutPolicy policy) {
-    ScoreBoard& board = s.playerScoreBoard;
-    s.turn = number(Side::Player);
-    if (answer == 1 && board.gupi >= 0 &&
-        static_cast<std::size_t>(board.gupi) < s.playerGainCard.size()) {
-        s.playerGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
+/// ten, the score counted again, and the rest of the side's turn run.
+void applySeptemberAnimal(HandState& s, Side side, int answer, RolloutPolicy policy) {
+    ScoreBoard& board = s.boardOf(side);
+    std::vector<Card>& captured = s.gainOf(side);
+    s.turn = number(side);
+    s.isGo = -1;
+    if (answer == 1 && board.gupi >= 0 && static_cast<std::size_t>(board.gupi) < captured.size()) {
+        captured[static_cast<std::size_t>(board.gupi)].values = 2;
         board.gupi = ScoreBoard::GupiDecided;
         RuleSteps count = rules::calcScore(s);
         count.finish();
     } else {
         board.gupi = ScoreBoard::GupiDecided;
     }
-    s.isGo = -1;
-    RuleSteps rest = rules::endOfPlayerTurn(s);
-    rollout::runStep(s, rest, Side::Player, policy);
+    RuleSteps rest = side == Side::Player ? rules::endOfPlayerTurn(s) : rules::endOfNpcTurn(s);
+    rollout::runStep(s, rest, side, policy);
 }
 
 }  // namespace
@@ -225,18 +225,14 @@ int answer(const SeenHand& seen, const SearchBudget& budget) {
         }
         case Waiting::SeptemberAnimal: {
             const RolloutPolicy policy = budget.policy;
-            const std::vector<Continuation> ways{
-                [policy](HandState& s) {
+            auto answered = [policy, side = seen.side](int a) {
+                return [policy, side, a](HandState& s) {
                     s.npcAnswers = false;
-                    applySeptemberAnimal(s, 1, policy);
+                    applySeptemberAnimal(s, side, a, policy);
                     rollout::playOut(s, policy);
-                },
-                [policy](HandState& s) {
-                    s.npcAnswers = false;
-                    applySeptemberAnimal(s, 2, policy);
-                    rollout::playOut(s, policy);
-                },
+                };
             };
+            const std::vector<Continuation> ways{answered(1), answered(2)};
             return bestOf(seen, ways, budget) == 0 ? 1 : 2;
         }
         case Waiting::FourOfAMonth: {

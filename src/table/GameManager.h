@@ -253,8 +253,9 @@ class GameManager : public engine::Behaviour {
     void chooseOpponent();
     /// The thinking opponent's card, chosen while the table waits frame by frame.
     Routine thinkOfNpcCard(std::size_t& position);
-    /// Its Go or Stop, answered into the hand.
-    Routine thinkOfNpcGoStop();
+    /// Its answer to its open question (Go or Stop, the September animal), answered
+    /// into the hand.
+    Routine thinkOfNpcAnswer();
     /// Its choice of two floor cards, answered into the hand at once.
     void answerNpcFloorChoice(const Card& first, const Card& second);
     /// None while the opponent plays by its fixed priorities.

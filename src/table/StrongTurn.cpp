@@ -1,4 +1,4 @@
-// The thinking opponent's turn at the table: its card and its Go or Stop are searched
+// The thinking opponent's turn at the table: its card and its answers are searched
 // for off the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
 // turn stays up, and its floor choices are answered at once.
 #include "engine/Services.h"
@@ -25,7 +25,7 @@ engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
     co_await engine::nextFrame();
 }
 
-engine::Routine GameManager::thinkOfNpcGoStop() {
+engine::Routine GameManager::thinkOfNpcAnswer() {
     thinker_->startAnswer(hand);
     while (!thinker_->ready())
         co_await engine::nextFrame();

@@ -209,6 +209,35 @@ TEST(StrongPlayer, TheOpponentsOwnAnswerDecidesItsGoOrStop) {
     }
 }
 
+TEST(StrongPlayer, TheOpponentIsAskedAboutItsSeptemberAnimal) {
+    // Five points with the September animal among the captures: asked once, and "as pi"
+    // makes it a double pi.
+    for (const int answer : {1, 2}) {
+        SCOPED_TRACE(answer);
+        HandState s = atStake(
+            StackedHand{.player = {"2-1", "4-4"}, .npc = {"5-1", "6-1"}, .toMove = Side::Npc}
+                .deal());
+        s.npcAnswers = true;
+        s.npcGainCard = cards({"1-1", "3-1", "8-1", "9-1", "1-3", "1-4", "2-3", "2-4", "3-3", "3-4",
+                               "4-3", "5-3", "5-4", "6-3", "6-4"});
+        s.turn = number(Side::Npc);
+        rules::calcScore(s).finish();
+        ASSERT_GE(s.npcScore, 5);
+        RuleSteps end = rules::endOfNpcTurn(s);
+        int asked = 0;
+        while (const RuleEvent* e = end.next()) {
+            if (e->kind == RuleEventKind::SeptemberAnimalAsked) {
+                ++asked;
+                EXPECT_EQ(e->side, Side::Npc);
+                EXPECT_TRUE(rules::answerQuestion(s, answer));
+            }
+        }
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(s.npcGainCard[positionOf(s.npcGainCard, "9-1")].values, answer == 1 ? 2 : 8);
+        EXPECT_EQ(s.npcScoreBoard.gupi, ScoreBoard::GupiDecided);
+    }
+}
+
 TEST(StrongPlayer, PlaysWholeHandsInEitherSeat) {
     ASSERT_NE(makeSeat("strong"), nullptr);
     const std::vector<std::string> names = seatNames();
