@@ -83,6 +83,9 @@ struct Services {
     LinkOpener* links = nullptr;
     PictureSaver* pictures = nullptr;
     std::filesystem::path dataDir;
+    /// Long work may run on a thread of its own beside the frame loop (a real clock);
+    /// headless runs keep everything on the loop, so that they repeat exactly.
+    bool backgroundWork = false;
 };
 
 }  // namespace engine

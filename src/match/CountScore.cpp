@@ -93,8 +93,9 @@ RuleSteps calcScore(HandState& s) {
             board.*SetRules[k].flag = true;
         }
 
-        // 7. The opponent counts its September animal as a double pi once it helps.
-        if (side == Side::Npc && count.points >= 6 && board.gupi >= 0 &&
+        // 7. The opponent counts its September animal as a double pi once it helps (a
+        // thinking opponent is asked at the end of its turn instead).
+        if (side == Side::Npc && !s.npcAnswers && count.points >= 6 && board.gupi >= 0 &&
             static_cast<std::size_t>(board.gupi) < s.npcGainCard.size()) {
             s.npcGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
             co_yield event(RuleEventKind::CapturedLaidOut, Side::Npc);

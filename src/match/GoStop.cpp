@@ -75,12 +75,40 @@ RuleSteps endOfPlayerTurn(HandState& s) {
 
 RuleSteps endOfNpcTurn(HandState& s) {
     ScoreBoard& board = s.npcScoreBoard;
+
+    // A thinking opponent is asked about its September animal as the player is.
+    if (s.npcAnswers && s.npcScore >= 5 && board.gupi >= 0) {
+        s.turn = static_cast<int>(Waiting::SeptemberAnimal);
+        s.isGo = -1;
+        co_yield event(RuleEventKind::SeptemberAnimalAsked, Side::Npc);
+        const bool asPi = s.isGo == 1;
+        s.isGo = -1;
+        s.turn = 1;
+        if (asPi && static_cast<std::size_t>(board.gupi) < s.npcGainCard.size()) {
+            s.npcGainCard[static_cast<std::size_t>(board.gupi)].values = 2;
+            co_yield event(RuleEventKind::CapturedLaidOut, Side::Npc);
+            board.gupi = ScoreBoard::GupiDecided;
+            co_yield calcScore(s);
+        } else {
+            board.gupi = ScoreBoard::GupiDecided;
+        }
+    }
     if (s.npcScore >= GoStopScore && s.npcScore > board.score) {
         board.score = s.npcScore;
         const bool cardsLeft = !s.npcCard.empty();
         calcMoney(s);
-        // The opponent goes only while the player has not gone and has little.
-        if (cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4) {
+        // The opponent goes only while the player has not gone and has little; a
+        // thinking opponent is asked instead.
+        bool go = cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4;
+        if (cardsLeft && s.npcAnswers) {
+            s.turn = static_cast<int>(Waiting::GoOrStop);
+            s.isGo = -1;
+            co_yield countEvent(RuleEventKind::GoStopAsked, Side::Npc, s.npcScore);
+            go = s.isGo == 1;
+            s.isGo = -1;
+            s.turn = 1;
+        }
+        if (go) {
             const int n = ++board.goCount;
             co_yield countEvent(RuleEventKind::GoCalled, Side::Npc, n);
         } else {

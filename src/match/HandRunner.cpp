@@ -67,6 +67,7 @@ HandRunResult runHand(HandState& s, Dealer& dealer, Seat& player, Seat& npc,
 
     // The deal, and the floor cards entered in the grid.
     dealer.deal(s);
+    s.npcAnswers = npc.answersForNpc();
     if (options.swapHands)
         std::swap(s.playerCard, s.npcCard);
     for (const Card& c : s.floorCard)

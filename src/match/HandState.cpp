@@ -92,6 +92,7 @@ std::string differences(const HandState& a, const HandState& b) {
     compare(out, "nagari", a.nagari, b.nagari);
     compare(out, "whoFirst", a.whoFirst, b.whoFirst);
     compare(out, "pushCount", a.pushCount, b.pushCount);
+    compare(out, "npcAnswers", a.npcAnswers, b.npcAnswers);
     std::string text = out.str();
     if (!text.empty())
         text.pop_back();

@@ -68,6 +68,13 @@ struct HandState {
     int whoFirst = 0;
     int pushCount = 1;
 
+    // --- who decides ---
+    /// The opponent answers its own floor choices, its September animal and its Go or
+    /// Stop through the questions (`FloorChoiceAsked`, `SeptemberAnimalAsked`,
+    /// `GoStopAsked` with its side), as a thinking opponent does; when false its fixed
+    /// rules decide them. A fresh hand keeps it.
+    bool npcAnswers = false;
+
     /// A fresh hand: every list empty and every counter at its start, the carry-over
     /// values, the outcome and the tallies kept.
     void clearHand();

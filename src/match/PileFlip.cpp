@@ -165,12 +165,12 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
             } else {
                 const Card first = s.floorCard[sameCardPos[0]];
                 const Card second = s.floorCard[sameCardPos[1]];
-                if (side == Side::Player) {
+                if (side == Side::Player || s.npcAnswers) {
                     if (first.values == second.values) {
                         s.chooseNum = 1;
                     } else {
-                        co_yield askFloorChoice(s, first, second);
-                        settleFloorChoice(s);
+                        co_yield askFloorChoice(s, side, first, second);
+                        settleFloorChoice(s, side);
                     }
                 } else {
                     s.chooseNum = 0;  // the opponent takes the first in floor order

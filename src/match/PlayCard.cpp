@@ -170,12 +170,12 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
         case 2: {
             const Card first = s.floorCard[sameCardPos[0]];
             const Card second = s.floorCard[sameCardPos[1]];
-            if (side == Side::Player) {
+            if (side == Side::Player || s.npcAnswers) {
                 if (first.values == second.values) {
                     s.chooseNum = 1;  // alike: no need to ask
                 } else {
-                    co_yield askFloorChoice(s, first, second);
-                    settleFloorChoice(s);
+                    co_yield askFloorChoice(s, side, first, second);
+                    settleFloorChoice(s, side);
                 }
             } else {
                 s.chooseNum = first.values < second.values ? 1 : 0;  // the higher card
@@ -192,19 +192,19 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
     }
 }
 
-RuleEvent askFloorChoice(HandState& s, const Card& first, const Card& second) {
+RuleEvent askFloorChoice(HandState& s, Side side, const Card& first, const Card& second) {
     s.turn = static_cast<int>(Waiting::FloorChoice);
     s.chooseNum = -1;
-    RuleEvent e = cardEvent(RuleEventKind::FloorChoiceAsked, Side::Player, first);
+    RuleEvent e = cardEvent(RuleEventKind::FloorChoiceAsked, side, first);
     e.other = second;
     return e;
 }
 
-void settleFloorChoice(HandState& s) {
+void settleFloorChoice(HandState& s, Side side) {
     // A step resumed without an answer takes the first card rather than none, and the
-    // player's turn goes on either way.
+    // side's turn goes on either way.
     s.chooseNum = s.chooseNum == 1 ? 1 : 0;
-    s.turn = number(Side::Player);
+    s.turn = number(side);
 }
 
 }  // namespace rules

@@ -46,9 +46,9 @@ enum class RuleEventKind {
     IndicatorShown,  ///< `side`'s indicator `row` shows `count`
     ScoreCounted,    ///< `side`'s score is `count`
     // --- questions ---
-    FloorChoiceAsked,      ///< the player chooses `card` (0) or `other` (1)
-    SeptemberAnimalAsked,  ///< the player counts the September animal as double pi or not
-    GoStopAsked,           ///< the player at `count` points calls Go or Stop
+    FloorChoiceAsked,      ///< the side chooses `card` (0) or `other` (1)
+    SeptemberAnimalAsked,  ///< the side counts the September animal as double pi or not
+    GoStopAsked,           ///< the side at `count` points calls Go or Stop
     FourOfAMonthAnswered,  ///< the answer to four of a month at the deal was given
     // --- the end of a turn and of the hand ---
     GoCalled,   ///< `side` called its `count`-th Go

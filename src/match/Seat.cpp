@@ -3,6 +3,7 @@
 #include "match/BuiltInPlayer.h"
 #include "match/HandRules.h"
 #include "match/PlayerView.h"
+#include "match/StrongPlayer.h"
 
 namespace {
 
@@ -55,6 +56,35 @@ class AutoSeat final : public Seat {
     }
 };
 
+/// The thinking opponent: it searches from what its side has seen. The floor card it
+/// planned with its hand card is the one it takes; of two for the flipped card, the one
+/// worth more.
+class StrongSeat final : public Seat {
+  public:
+    std::size_t chooseHandCard(const HandState& s, Side side) override {
+        const StrongMove move = strong::chooseMove(seenBy(s, side), budget_);
+        const std::vector<Card>& hand = s.handOf(side);
+        plannedMonth_ = move.position < hand.size() ? hand[move.position].number : 0;
+        plannedChoice_ = move.floorChoice;
+        return move.position;
+    }
+    int chooseFloorCard(const HandState&, Side, const Card& first, const Card& second) override {
+        const bool planned = plannedChoice_ >= 0 && first.number == plannedMonth_;
+        const int choice = planned ? plannedChoice_ : strong::chooseFlippedFloorCard(first, second);
+        plannedChoice_ = -1;
+        return choice;
+    }
+    int answer(const HandState& s, Side side) override {
+        return strong::answer(seenBy(s, side), budget_);
+    }
+    bool answersForNpc() const override { return true; }
+
+  private:
+    SearchBudget budget_;
+    int plannedMonth_ = 0;
+    int plannedChoice_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<Seat> makeSeat(std::string_view name) {
@@ -62,9 +92,11 @@ std::unique_ptr<Seat> makeSeat(std::string_view name) {
         return std::make_unique<BasicSeat>();
     if (name == "auto")
         return std::make_unique<AutoSeat>();
+    if (name == "strong")
+        return std::make_unique<StrongSeat>();
     return nullptr;
 }
 
 std::vector<std::string> seatNames() {
-    return {"basic", "auto"};
+    return {"basic", "auto", "strong"};
 }

@@ -1,7 +1,8 @@
 // Who plays one seat of the table when a hand runs through the rules alone: the card it
 // plays and its answers to the questions a turn asks. "basic" is the opponent's fixed
 // priorities (which read what the opponent's rules read, the pile's top card included);
-// "auto" is the built-in player, which sees only its side's view.
+// "auto" is the built-in player, which sees only its side's view; "strong" is the
+// thinking opponent, which sees only what its side has seen.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,10 @@ class Seat {
                                               const Card& second) = 0;
     /// The answer to the open Go/Stop, September-animal or four-of-a-month question.
     [[nodiscard]] virtual int answer(const HandState& s, Side side) = 0;
+    /// True when the seat answers the opponent's floor choices, September animal and Go
+    /// or Stop itself
+    /// (see `HandState::npcAnswers`); else the opponent's fixed rules do.
+    [[nodiscard]] virtual bool answersForNpc() const { return false; }
 };
 
 /// The seat of that name, or none for a name the game does not know.

@@ -37,6 +37,7 @@ void GameManager::resetRunState() {
 void GameManager::awake() {
     // A new hand: what the last one left on the table goes, its carry-over stays.
     hand.clearHand();
+    chooseOpponent();
     findSceneObjects();
     if (cardInit != nullptr) {
         cardInit->bindHand(hand);

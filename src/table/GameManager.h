@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "cards/Card.h"
@@ -24,6 +25,7 @@
 #include "match/HandState.h"
 #include "scoring/ScoreBoard.h"
 #include "scoring/Settlement.h"
+#include "table/OpponentThinker.h"
 
 namespace engine {
 class GameObject;
@@ -245,4 +247,18 @@ class GameManager : public engine::Behaviour {
     rules::RuleContext ruleContext_;
     /// The turn being shown has counted its side's score.
     bool scoreCounted_ = false;
+
+    // --- the thinking opponent (StrongTurn.cpp) ---
+    /// Chooses the opponent for the hand from the preference "Opponent": 0 (or none) the
+    /// fixed priorities, 1 the thinking opponent.
+    void chooseOpponent();
+    /// The thinking opponent's card, chosen while the table waits frame by frame.
+    Routine thinkOfNpcCard(std::size_t& position);
+    /// Its answer to its open question (Go or Stop, the September animal), answered
+    /// into the hand.
+    Routine thinkOfNpcAnswer();
+    /// Its choice of two floor cards, answered into the hand at once.
+    void answerNpcFloorChoice(const Card& first, const Card& second);
+    /// None while the opponent plays by its fixed priorities.
+    std::unique_ptr<OpponentThinker> thinker_;
 };

@@ -173,14 +173,26 @@ engine::Routine GameManager::animate(RuleEvent e) {
 
         // --- questions ---
         case RuleEventKind::FloorChoiceAsked:
+            if (e.side == Side::Npc) {
+                answerNpcFloorChoice(e.card, e.other);
+                break;
+            }
             co_await chooseCard(e.card, e.other);
             break;
         case RuleEventKind::SeptemberAnimalAsked:
+            if (e.side == Side::Npc) {
+                co_await thinkOfNpcAnswer();
+                break;
+            }
             if (popUpManager != nullptr)
                 popUpManager->draw(Popup::SeptemberAnimal);
             co_await chooseGo();
             break;
         case RuleEventKind::GoStopAsked:
+            if (e.side == Side::Npc) {
+                co_await thinkOfNpcAnswer();
+                break;
+            }
             co_await askGoStop(e.count);
             break;
         case RuleEventKind::FourOfAMonthAnswered:

@@ -59,6 +59,12 @@ engine::Routine GameManager::turnUser() {
 }
 
 engine::Routine GameManager::turnPC() {
+    if (thinker_) {
+        std::size_t position = 0;
+        co_await thinkOfNpcCard(position);
+        co_await playTurn(Side::Npc, position);
+        co_return;
+    }
     co_await npcAI();
     co_await checkNpcPae();
     // The card `aiPae` names, or with no preference the opponent's first-card rule.

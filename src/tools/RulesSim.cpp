@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <type_traits>
 
 #include "match/HandRunner.h"
 #include "persistence/DataEntry.h"
@@ -10,6 +11,46 @@
 namespace tools {
 
 namespace {
+
+/// A seat whose every decision is timed.
+class TimedSeat final : public Seat {
+  public:
+    TimedSeat(std::unique_ptr<Seat> inner, std::vector<double>& ms)
+        : inner_(std::move(inner)), ms_(ms) {}
+    std::size_t chooseHandCard(const HandState& s, Side side) override {
+        return timed([&] { return inner_->chooseHandCard(s, side); });
+    }
+    int chooseFloorCard(const HandState& s, Side side, const Card& first,
+                        const Card& second) override {
+        return timed([&] { return inner_->chooseFloorCard(s, side, first, second); });
+    }
+    int answer(const HandState& s, Side side) override {
+        return timed([&] { return inner_->answer(s, side); });
+    }
+    bool answersForNpc() const override { return inner_->answersForNpc(); }
+
+  private:
+    template <class F>
+    std::invoke_result_t<F> timed(F&& decide) {
+        const auto began = std::chrono::steady_clock::now();
+        auto choice = decide();
+        ms_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count());
+        return choice;
+    }
+
+    std::unique_ptr<Seat> inner_;
+    std::vector<double>& ms_;
+};
+
+/// The seat of that name, timed when asked for and it thinks.
+std::unique_ptr<Seat> seatFor(const std::string& name, std::vector<double>* ms) {
+    std::unique_ptr<Seat> seat = makeSeat(name);
+    if (seat && ms != nullptr && name == "strong")
+        return std::make_unique<TimedSeat>(std::move(seat), *ms);
+    return seat;
+}
 
 /// The run's money and carry-over between hands, as the result screen leaves them.
 struct RunState {
@@ -52,14 +93,17 @@ HandEnd playOne(HandState& s, Dealer& dealer, Seat& player, Seat& npc, const Run
 }
 
 /// The player seat's share of a hand: its settled points and money, lost ones negative.
-void settle(RulesSimTally& tally, const HandState& s, const HandEnd& end) {
+std::int64_t settle(RulesSimTally& tally, const HandState& s, const HandEnd& end) {
+    std::int64_t money = 0;
     if (s.win == 2) {
         tally.points += s.playerScoreBoard.finalScore;
-        tally.money += end.amount;
+        money = end.amount;
     } else if (s.win == 1) {
         tally.points -= s.npcScoreBoard.finalScore;
-        tally.money -= end.amount;
+        money = -end.amount;
     }
+    tally.money += money;
+    return money;
 }
 
 /// The next hand's start: "another hand" after the result, and a fresh purse for a side
@@ -79,8 +123,8 @@ void carryOn(RunState& run, const HandEnd& end) {
 RulesSimTally simulateRules(const RulesSimOptions& options) {
     RulesSimTally tally;
     const auto began = std::chrono::steady_clock::now();
-    const std::unique_ptr<Seat> player = makeSeat(options.player);
-    const std::unique_ptr<Seat> npc = makeSeat(options.opponent);
+    const std::unique_ptr<Seat> player = seatFor(options.player, options.decisionMs);
+    const std::unique_ptr<Seat> npc = seatFor(options.opponent, options.decisionMs);
     if (!player || !npc) {
         tally.error = "unknown player '" + (player ? options.opponent : options.player) + "'";
         return tally;
@@ -108,7 +152,7 @@ RulesSimTally simulateRules(const RulesSimOptions& options) {
                 "hand " + std::to_string(hand + 1) + ": the settlement made or lost money";
             return tally;
         }
-        settle(tally, s, end);
+        std::int64_t dealMoney = settle(tally, s, end);
         const int leader = s.whoFirst;
 
         if (options.duplicate) {
@@ -122,8 +166,10 @@ RulesSimTally simulateRules(const RulesSimOptions& options) {
                 return tally;
             }
             count(tally, s.win);
-            settle(tally, s, other);
+            dealMoney += settle(tally, s, other);
         }
+        tally.dealMoneySquares += static_cast<double>(dealMoney) * static_cast<double>(dealMoney);
+        ++tally.deals;
         carryOn(run, end);
     }
     tally.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -23,12 +23,19 @@ struct RulesSimOptions {
     bool checkInvariants = false;
     /// When given, each hand's outcome is added to it in order.
     std::vector<int>* outcomes = nullptr;
+    /// When given, the time each decision of a "strong" seat took is added to it, in
+    /// milliseconds.
+    std::vector<double>* decisionMs = nullptr;
 };
 
 struct RulesSimTally : SimTally {
     /// For the player's seat: the settled points and money won (negative when lost).
     std::int64_t points = 0;
     std::int64_t money = 0;
+    /// The player seat's money over each deal (both plays of it in the duplicate run),
+    /// summed and squared, for the spread of the money a hand.
+    double dealMoneySquares = 0;
+    std::int64_t deals = 0;
 };
 
 /// Plays the hands; the same seed deals the same hands as `simulateHands`.

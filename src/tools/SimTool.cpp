@@ -2,6 +2,7 @@
 
 #include "tools/RulesSim.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -31,9 +32,11 @@ constexpr const char* SimUsage =
     "  --player NAME     who plays the player's seat (default auto)\n"
     "  --opponent NAME   who plays the opponent's seat (default basic)\n"
     "                    NAME: basic (the opponent's fixed priorities), auto (the\n"
-    "                    built-in player)\n"
+    "                    built-in player), strong (the thinking opponent, 고수)\n"
     "  --duplicate       every deal twice, the second time with the hands (and the\n"
-    "                    lead) swapped; adds the player seat's points and money a hand\n";
+    "                    lead) swapped; adds the player seat's points and money a hand,\n"
+    "                    its share of the decided hands, and their 95 % intervals\n"
+    "  --timing          adds how long the decisions of a strong seat took (ms)\n";
 
 /// The virtual clock's step, a table at 30 frames a second. The rules wait in game
 /// seconds, not in frames, so the hands play out as at 60 frames in half the frames.
@@ -48,9 +51,63 @@ engine::ObjectId controllerId(const engine::World& world) {
     return gm != nullptr ? gm->gameObject().id() : 0;
 }
 
+/// The share of wins among `won + lost` with its 95 % (Wilson) interval.
+struct Share {
+    double value = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Share winShare(std::int64_t won, std::int64_t lost) {
+    const double n = static_cast<double>(won + lost);
+    if (n <= 0)
+        return {};
+    const double z = 1.96;
+    const double p = static_cast<double>(won) / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {p, centre - half, centre + half};
+}
+
+/// The value rounded to `decimals` places.
+double rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+/// The given quantile (0 to 1) of the sorted values, by the nearest rank.
+double quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty())
+        return 0;
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(sorted.size())));
+    return sorted[std::min(sorted.size() - 1, rank > 0 ? rank - 1 : 0)];
+}
+
 bool parseCount(const std::string& text, std::uint64_t& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+/// The player seat's share of the decided hands and the money a hand, each with its 95 %
+/// interval; the money's spread is taken over whole deals, whose two plays belong
+/// together.
+void addIntervals(nlohmann::ordered_json& out, const RulesSimTally& tally) {
+    const Share share = winShare(tally.playerWins, tally.npcWins);
+    out["winShare"] = rounded(share.value, 4);
+    out["winShareLow"] = rounded(share.low, 4);
+    out["winShareHigh"] = rounded(share.high, 4);
+    const double deals = static_cast<double>(tally.deals);
+    const double handsPerDeal = deals > 0 ? tally.hands / deals : 1;
+    const double perHand = static_cast<double>(tally.money) / tally.hands;
+    double half = 0;
+    if (deals > 1) {
+        const double perDeal = perHand * handsPerDeal;
+        const double variance = std::max(
+            0.0, (tally.dealMoneySquares / deals - perDeal * perDeal) * deals / (deals - 1));
+        half = 1.96 * std::sqrt(variance / deals) / handsPerDeal;
+    }
+    out["moneyPerHandLow"] = rounded(perHand - half, 3);
+    out["moneyPerHandHigh"] = rounded(perHand + half, 3);
 }
 
 }  // namespace
@@ -129,6 +186,8 @@ int runSimTool(const std::vector<std::string>& args) {
     RulesSimOptions rules;
     bool rulesOnly = false;
     bool seatsChosen = false;
+    bool timing = false;
+    std::vector<double> decisionMs;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -137,6 +196,11 @@ int runSimTool(const std::vector<std::string>& args) {
         }
         if (arg == "--rules-only") {
             rulesOnly = true;
+            continue;
+        }
+        if (arg == "--timing") {
+            timing = true;
+            seatsChosen = true;
             continue;
         }
         if (arg == "--duplicate") {
@@ -183,7 +247,7 @@ int runSimTool(const std::vector<std::string>& args) {
     }
     if (seatsChosen && !rulesOnly) {
         std::fputs(
-            "error: --player, --opponent and --duplicate go with --rules-only (the table "
+            "error: --player, --opponent, --duplicate and --timing go with --rules-only (the table "
             "plays the built-in player against the opponent)\n",
             stderr);
         return 2;
@@ -193,6 +257,8 @@ int runSimTool(const std::vector<std::string>& args) {
     if (rulesOnly) {
         rules.hands = static_cast<int>(*hands);
         rules.seed = seed;
+        if (timing)
+            rules.decisionMs = &decisionMs;
 #ifndef NDEBUG
         rules.checkInvariants = true;
 #endif
@@ -218,6 +284,14 @@ int runSimTool(const std::vector<std::string>& args) {
             std::round(static_cast<double>(tally.points) / tally.hands * 1000) / 1000;
         out["moneyPerHand"] =
             std::round(static_cast<double>(tally.money) / tally.hands * 1000) / 1000;
+        addIntervals(out, tally);
+    }
+    if (timing) {
+        std::sort(decisionMs.begin(), decisionMs.end());
+        out["decisions"] = decisionMs.size();
+        out["decisionMsP50"] = rounded(quantile(decisionMs, 0.50), 2);
+        out["decisionMsP95"] = rounded(quantile(decisionMs, 0.95), 2);
+        out["decisionMsMax"] = rounded(decisionMs.empty() ? 0 : decisionMs.back(), 2);
     }
     std::puts(out.dump().c_str());
     return 0;

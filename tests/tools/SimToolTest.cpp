@@ -89,6 +89,25 @@ TEST(SimTool, SeatsByNameAndDuplicateDeals) {
     EXPECT_FALSE(usual.contains("pointsPerHand")) << "only the duplicate run adds them";
 }
 
+TEST(SimTool, TheDuplicateRunGivesItsIntervalsAndTimingIsAskedFor) {
+    const nlohmann::json run =
+        simTally("--hands 300 --seed 4 --rules-only --player auto --opponent basic --duplicate");
+    const double won = run["playerWins"].get<double>();
+    const double lost = run["npcWins"].get<double>();
+    EXPECT_NEAR(run["winShare"].get<double>(), won / (won + lost), 1e-4);
+    EXPECT_LT(run["winShareLow"].get<double>(), run["winShare"].get<double>());
+    EXPECT_GT(run["winShareHigh"].get<double>(), run["winShare"].get<double>());
+    EXPECT_LT(run["moneyPerHandLow"].get<double>(), run["moneyPerHand"].get<double>());
+    EXPECT_GT(run["moneyPerHandHigh"].get<double>(), run["moneyPerHand"].get<double>());
+    EXPECT_FALSE(run.contains("decisionMsP95")) << "only --timing adds the times";
+
+    const nlohmann::json timed =
+        simTally("--hands 1 --seed 4 --rules-only --opponent strong --timing");
+    EXPECT_GT(timed["decisions"].get<int>(), 0);
+    EXPECT_LE(timed["decisionMsP50"].get<double>(), timed["decisionMsP95"].get<double>());
+    EXPECT_LE(timed["decisionMsP95"].get<double>(), timed["decisionMsMax"].get<double>());
+}
+
 TEST(SimTool, SeatsNeedTheRulesAloneAndAKnownName) {
     for (const char* args :
          {"sim --hands 5 --player auto", "sim --hands 5 --duplicate",

@@ -83,6 +83,7 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
     s.native = &native_;
     s.links = &links_;
     s.dataDir = std::move(dataDir);
+    s.backgroundWork = true;
     return s;
 }
 

@@ -1,0 +1,51 @@
+// The thinking opponent ("고수"): it decides from what its side has seen alone. For
+// each move it could make it deals the unseen cards into many possible hands, plays
+// the move out in every one of them with a fast simple player, and keeps the move that
+// wins the most money on average. Every move is tried on the same possible hands, and
+// the hands are spent where the moves are close: the worse half is dropped after each
+// round. The possible hands are drawn from a seed that the situation gives, so the same
+// situation gives the same choice.
+#pragma once
+
+#include <cstddef>
+
+#include "match/Rollout.h"
+#include "match/SeenHand.h"
+
+struct SearchBudget {
+    /// Played-out hands a decision may spend in all.
+    int rollouts = 3000;
+    /// The built-in player measured a little stronger here than the fixed priorities.
+    RolloutPolicy policy = RolloutPolicy::BuiltIn;
+    /// A won hand counts this many points at the stake beyond its money, a lost one as
+    /// many less: a sure small win is preferred to a gamble of the same money.
+    double winWorth = 0;
+    /// A Go must promise this much more than the Stop's sure money (as a share of it).
+    double goMargin = 0;
+};
+
+/// The card the opponent plays, and which of two floor cards of its month it takes
+/// (-1 when it will not be asked).
+struct StrongMove {
+    std::size_t position = 0;
+    int floorChoice = -1;
+};
+
+namespace strong {
+
+/// The hand card (and its floor choice) with the best expected money.
+[[nodiscard]] StrongMove chooseMove(const SeenHand& seen, const SearchBudget& budget);
+/// Of two floor cards for the flipped card, 0 or 1: the one worth more.
+[[nodiscard]] int chooseFlippedFloorCard(const Card& first, const Card& second);
+/// The answer to the open question (Go 1 or Stop 2, the September animal as pi 1 or a
+/// ten 2, four of a month played on 1 or claimed 2), by the expected money of each.
+[[nodiscard]] int answer(const SeenHand& seen, const SearchBudget& budget);
+
+/// What a Go and a Stop are worth now to the side asked, on average: Stop is sure.
+struct GoStopValues {
+    double go = 0;
+    double stop = 0;
+};
+[[nodiscard]] GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget);
+
+}  // namespace strong

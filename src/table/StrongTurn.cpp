@@ -1,0 +1,38 @@
+// The thinking opponent's turn at the table: its card and its answers are searched
+// for off the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
+// turn stays up, and its floor choices are answered at once.
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "table/GameManager.h"
+
+void GameManager::chooseOpponent() {
+    const bool strong = preference("Opponent") == 1;
+    hand.npcAnswers = strong;
+    if (!strong) {
+        thinker_.reset();
+    } else if (!thinker_) {
+        thinker_ = std::make_unique<OpponentThinker>(world().services().backgroundWork);
+    }
+}
+
+engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
+    thinker_->startMove(hand);
+    while (!thinker_->ready())
+        co_await engine::nextFrame();
+    position = thinker_->move().position;
+    aiPae = position < hand.npcCard.size() ? hand.npcCard[position].fileName + "(Clone)"
+                                           : std::string("0-0");
+    co_await engine::nextFrame();
+}
+
+engine::Routine GameManager::thinkOfNpcAnswer() {
+    thinker_->startAnswer(hand);
+    while (!thinker_->ready())
+        co_await engine::nextFrame();
+    rules::answerQuestion(hand, thinker_->answer());
+}
+
+void GameManager::answerNpcFloorChoice(const Card& first, const Card& second) {
+    const int choice = thinker_ ? thinker_->floorChoice(first, second) : 0;
+    rules::answerFloorChoice(hand, choice);
+}

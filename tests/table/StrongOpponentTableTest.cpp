@@ -1,0 +1,72 @@
+// The thinking opponent at the table: the preference "Opponent" chooses it when a hand
+// starts, it answers its own questions there, and a headless table plays it the same
+// way every time.
+#include <string>
+
+#include "content/GameContent.h"
+#include "match/Dealer.h"
+#include "table/OpponentThinker.h"
+#include "table/TableFixture.h"
+
+namespace {
+
+class StrongOpponentTable : public GameTableTest {
+  protected:
+    /// Plays one hand with the built-in player against the opponent the preference
+    /// names; the cards the opponent's turns played, in order.
+    std::string playHand(int opponent) {
+        hw->platform().prefs.setInt("Opponent", opponent);
+        content::installAutoplay(hw->world());
+        FileManager::Instance()->userdata = {makeNewRecord("20260101")};
+        boot();
+        EXPECT_TRUE(hw->runUntil([] { return GameManager::win != 0; }, 900));
+        EXPECT_EQ(GameManager::hand.npcAnswers, opponent == 1);
+        std::string played;
+        for (const engine::RecordedEvent& e : events("play"))
+            played.append(std::to_string(e.t)).append(e.value.dump()).append(" ");
+        return played;
+    }
+};
+
+TEST_F(StrongOpponentTable, ThePreferenceChoosesTheOpponentAndItPlaysRepeatably) {
+    const std::string basic = playHand(0);
+    TearDown();
+    SetUp();
+    const std::string strong = playHand(1);
+    const int strongOutcome = GameManager::win;
+    TearDown();
+    SetUp();
+    EXPECT_EQ(playHand(1), strong) << "the same deal, the same choices";
+    EXPECT_EQ(GameManager::win, strongOutcome);
+    EXPECT_FALSE(strong.empty());
+    EXPECT_NE(strong, basic) << "the thinking opponent played the deal otherwise";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OpponentThinker, OnItsOwnThreadItChoosesWhatItChoosesOnTheLoop) {
+    // A dealt hand with the opponent to move.
+    Dealer dealer(5);
+    HandState hand;
+    dealer.deal(hand);
+    for (const Card& c : hand.floorCard)
+        hand.floor.addfloorCard(c);
+    hand.turn = number(Side::Npc);
+    hand.playerScoreBoard.pandon = hand.npcScoreBoard.pandon = 100;
+
+    OpponentThinker onLoop(false);
+    onLoop.startMove(hand);
+    ASSERT_TRUE(onLoop.ready()) << "without a thread it decides at once";
+
+    OpponentThinker offLoop(true);
+    offLoop.startMove(hand);
+    hand.npcCard.clear();  // the table moves on; the search works on its own copy
+    while (!offLoop.ready())
+        std::this_thread::yield();
+    EXPECT_EQ(offLoop.move().position, onLoop.move().position);
+    EXPECT_EQ(offLoop.move().floorChoice, onLoop.move().floorChoice);
+}
+
+}  // namespace
