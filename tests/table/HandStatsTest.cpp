@@ -18,6 +18,34 @@ engine::ObjectId controllerId(const engine::World& world) {
 
 using HandStatsTest = GameTableTest;
 
+RuleEvent ruleEvent(RuleEventKind kind, Side side, DrawType banner = DrawType::GETPI) {
+    RuleEvent e;
+    e.kind = kind;
+    e.side = side;
+    e.banner = banner;
+    return e;
+}
+
+TEST(HandTally, EachSideCountsItsShakesBombsAndTheSweepsOfItsCaptures) {
+    HandTally tally;
+    // A sweep's banner names no side: it belongs to the captures just taken.
+    for (const RuleEvent& e : {ruleEvent(RuleEventKind::Shaken, Side::Player),
+                               ruleEvent(RuleEventKind::Bombed, Side::Npc),
+                               ruleEvent(RuleEventKind::CapturesTaken, Side::Npc),
+                               ruleEvent(RuleEventKind::BannerShown, Side::Player, DrawType::SSUL),
+                               ruleEvent(RuleEventKind::CapturesTaken, Side::Player),
+                               ruleEvent(RuleEventKind::BannerShown, Side::Player, DrawType::SSUL),
+                               ruleEvent(RuleEventKind::BannerShown, Side::Player, DrawType::BBUCK),
+                               ruleEvent(RuleEventKind::Bombed, Side::Player)})
+        tally.count(e);
+    EXPECT_EQ(tally.player.shakes, 1);
+    EXPECT_EQ(tally.player.bombs, 1);
+    EXPECT_EQ(tally.player.sweeps, 1);
+    EXPECT_EQ(tally.npc.shakes, 0);
+    EXPECT_EQ(tally.npc.bombs, 1);
+    EXPECT_EQ(tally.npc.sweeps, 1);
+}
+
 TEST_F(HandStatsTest, ARunOfHandsIsCountedAsTheTableShowedIt) {
     content::installAutoplay(hw->world());
     FileManager::Instance()->loadOrMakeRecord();
