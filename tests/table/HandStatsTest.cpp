@@ -161,3 +161,38 @@ TEST_F(HandStatsTest, APushedWinIsCountedOnceAndItsMoneyGoesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandStatsTest, AnUndoTakesTheBombsOfTheExchangeBackWithTheHand) {
+    // Both sides bomb in the first exchange, the player with his January three.
+    stack({"1-1", "1-2", "1-3", "2-1", "3-1", "4-1", "5-1", "7-1", "9-1", "10-1"},
+          {"6-1", "6-2", "6-3", "2-2", "3-2", "4-2", "5-2", "7-2", "9-3", "10-2"},
+          {"1-4", "6-4", "11-1", "12-1", "8-1", "11-2", "12-2", "8-2"},
+          {"3-3", "10-3", "9-4", "7-3"});
+    const auto waitForTouch = [this] {
+        return hw->runUntil(
+            [this] { return GameManager::turn == 2 && gm().turn_ing == 2 && gm().touchOn; }, 20);
+    };
+    const auto playBomb = [&] {
+        ASSERT_TRUE(hw->press("1-1(Clone)"));
+        ASSERT_TRUE(
+            hw->runUntil([this] { return gm().playerTurnComplete && gm().npcTurnComplete; }, 20));
+        ASSERT_TRUE(waitForTouch());
+        EXPECT_EQ(handStats::current().player.bombs, 1);
+        EXPECT_EQ(handStats::current().npc.bombs, 1);
+    };
+    boot();
+    ASSERT_TRUE(dealt());
+    ASSERT_TRUE(waitForTouch());
+    playBomb();
+
+    gm().startRoutine(gm().Recv_Item_Time_Roll());
+    ASSERT_TRUE(hw->runUntil([this] { return gm().timeRollComplete; }, 10));
+    ASSERT_TRUE(waitForTouch());
+    EXPECT_EQ(handStats::current().player.bombs, 0);
+    EXPECT_EQ(handStats::current().npc.bombs, 0);
+    playBomb();  // played again, counted once
+}
+
+}  // namespace
