@@ -76,9 +76,9 @@ void GameManager::settleHand(SettleStep step) {
         case SettleStep::HandEnded: {
             const int stage = record().playTime;  // the stage played, before any climb
             handResult = settleEndedHand(record());
-            handStats::countSettledHand(handResult, playerScoreBoard, stage);
             // A drawn hand moves nothing and is saved all the same.
             FileManager::Instance()->SaveData();
+            handStats::countSettledHand(handResult, playerScoreBoard, stage);
             break;
         }
         case SettleStep::Pushed: {
