@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gen import cards, covers, gallery, help, ladder, menu, ui  # noqa: E402
+from gen import cards, covers, gallery, help, ladder, menu, stats, ui  # noqa: E402
 
 CARD = (0.62, 1.0)
 
@@ -85,6 +85,8 @@ def build():
         put(key, 'menu/%s.svg' % key, svg)
     for key, svg in help.help_set().items():
         put(key, 'help/%s.svg' % key, svg)
+    for key, svg in stats.stats_set().items():
+        put(key, 'stats/%s.svg' % key, svg)
 
     for key, svg in menu.menu_set().items():
         put(key, 'menu/%s.svg' % key, svg)

@@ -23,6 +23,7 @@
 #include "screens/SelectUser.h"
 #include "screens/SetView.h"
 #include "screens/Splash.h"
+#include "screens/Stats.h"
 #include "table/AutoPlayer.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
@@ -81,6 +82,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<EnvSetting>("EnvSetting");
     registry.add<Help>("Help");
+    registry.add<Stats>("Stats");
     registry.add<SelectUser>("SelectUser");
     registry.add<Gallery>("Gallery");
     registry.add<Intro>("Intro");

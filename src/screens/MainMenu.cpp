@@ -23,6 +23,7 @@ constexpr engine::Vec3 CloudFrom{9.9f, 0, -0.5f};
 constexpr engine::Vec3 CloudTo{-4.48f, 0, -0.5f};
 constexpr engine::Seconds CloudCrossing = 8;
 
+constexpr engine::Vec3 StatsButtonAt{-1, 3.2f, -0.1f};
 constexpr engine::Vec3 GalleryButtonAt{-1, 1.81f, -0.1f};
 constexpr engine::Vec3 StartButtonAt{-0.6f, 0.22f, -0.1f};
 constexpr engine::Seconds ButtonSlide = 3.5;
@@ -59,6 +60,7 @@ void MainMenu::awake() {
     registerHandler(AndroidManager::ExitDeclined, [](const std::string&) { bCallExit = false; });
     registerHandler("Recv_StartGame", [this](const std::string&) { Recv_StartGame(); });
     registerHandler("Recv_Gallery", [this](const std::string&) { Recv_Gallery(); });
+    registerHandler("Recv_Stats", [this](const std::string&) { Recv_Stats(); });
     registerHandler("Recv_Exit", [this](const std::string&) { Recv_Exit(); });
     registerHandler("Recv_IntroHelp", [this](const std::string&) { Recv_IntroHelp(); });
     registerHandler("OpenSelectCharacterPop",
@@ -74,6 +76,7 @@ void MainMenu::findSceneObjects() {
     objBackground = w.find("Background");
     objBtnGameStart = w.find("Btn_GameStart");
     objBtnGallery = w.find("Btn_Gallery");
+    objBtnStats = w.find("Btn_Stats");
     objIntroBackground = w.find("Intro_background");
     objIntroMessage = w.find("Intro_Message");
     objIntroTitle = w.find("Into_Title");
@@ -160,7 +163,7 @@ void MainMenu::driftCloud() {
 }
 
 void MainMenu::enableMenuButtons(bool on) {
-    for (engine::GameObject* button : {objBtnGameStart, objBtnGallery}) {
+    for (engine::GameObject* button : {objBtnGameStart, objBtnGallery, objBtnStats}) {
         if (button != nullptr)
             button->setColliderEnabled(on);
     }
@@ -296,6 +299,12 @@ void MainMenu::Recv_Gallery() {
     startRoutine(showLoadingThenLoad("Scene_Gallery"));
 }
 
+void MainMenu::Recv_Stats() {
+    if (!menuTakesInput())
+        return;
+    startRoutine(showLoadingThenLoad("Scene_Stats"));
+}
+
 void MainMenu::Recv_Exit() {
     world().loadScene("Scene_MainMenu");
 }
@@ -328,7 +337,7 @@ void MainMenu::Recv_AllClear() {
 }
 
 void MainMenu::ClearBtn() {
-    for (engine::GameObject* button : {objBtnGameStart, objBtnGallery}) {
+    for (engine::GameObject* button : {objBtnGameStart, objBtnGallery, objBtnStats}) {
         if (button != nullptr) {
             button->setRendererEnabledRecursive(false);
             button->setColliderEnabled(false);
@@ -346,6 +355,7 @@ void MainMenu::DrawMenuButton() {
         spec.easing = engine::Easing::EaseOutElastic;
         world().moveTo(*button, std::move(spec), this);
     };
+    slideIn(objBtnStats, StatsButtonAt);
     slideIn(objBtnGallery, GalleryButtonAt);
     slideIn(objBtnGameStart, StartButtonAt);
 }

@@ -50,6 +50,7 @@ class MainMenu : public engine::Behaviour {
     // --- handlers ---
     void Recv_StartGame();
     void Recv_Gallery();
+    void Recv_Stats();
     void Recv_Exit();
     void Recv_IntroHelp();
     void OpenSelectCharacterPop();
@@ -79,6 +80,7 @@ class MainMenu : public engine::Behaviour {
     engine::GameObject* objBackground = nullptr;
     engine::GameObject* objBtnGameStart = nullptr;
     engine::GameObject* objBtnGallery = nullptr;
+    engine::GameObject* objBtnStats = nullptr;
     engine::GameObject* objIntroBackground = nullptr;
     engine::GameObject* objIntroMessage = nullptr;
     engine::GameObject* objIntroTitle = nullptr;

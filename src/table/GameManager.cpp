@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "presentation/GainCardManager.h"
 #include "presentation/PopUpManager.h"
+#include "table/HandStats.h"
 
 #include "bridge/AndroidManager.h"
 #include "presentation/CardInit.h"
@@ -239,4 +240,5 @@ void GameManager::handleCardTouch() {
 void GameManager::takeUndoSnapshot() {
     // A copy, so that later play leaves the snapshot as it was.
     undoSnapshot = hand;
+    handStats::atUndoSnapshot() = handStats::current();
 }

@@ -12,6 +12,7 @@
 #include "screens/MainMenu.h"
 #include "screens/Opponents.h"
 #include "table/GameManager.h"
+#include "table/HandStats.h"
 #include "util/Util.h"
 
 namespace {
@@ -53,6 +54,7 @@ void GameManager::start() {
     hand.playerBbuckNum.fill(0);
     hand.npcBbuckNum.fill(0);
     undoSnapshot = HandState{};
+    handStats::current() = HandTally{};
     hitname.clear();
     aiPae.clear();
 

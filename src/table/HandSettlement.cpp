@@ -8,6 +8,7 @@
 #include "persistence/FileManager.h"
 #include "screens/Ladder.h"
 #include "table/GameManager.h"
+#include "table/HandStats.h"
 #include "util/Saturating.h"
 
 namespace {
@@ -72,11 +73,14 @@ HandResult settleEndedHand(DataEntry& entry) {
 
 void GameManager::settleHand(SettleStep step) {
     switch (step) {
-        case SettleStep::HandEnded:
+        case SettleStep::HandEnded: {
+            const int stage = record().playTime;  // the stage played, before any climb
             handResult = settleEndedHand(record());
             // A drawn hand moves nothing and is saved all the same.
             FileManager::Instance()->SaveData();
+            handStats::countSettledHand(handResult, playerScoreBoard, stage);
             break;
+        }
         case SettleStep::Pushed: {
             if (win != 2)
                 return;  // only a won hand is pushed
@@ -86,6 +90,7 @@ void GameManager::settleHand(SettleStep step) {
             entry.npcMoney = handResult.before.npc;
             entry.playerMoney = handResult.before.player;
             FileManager::Instance()->SaveData();
+            handStats::countPush();
             break;
         }
         case SettleStep::AnotherHand:

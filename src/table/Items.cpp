@@ -11,6 +11,7 @@
 #include "presentation/CardObject.h"
 #include "presentation/SoundSwitch.h"
 #include "table/GameManager.h"
+#include "table/HandStats.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ engine::Routine GameManager::RollBack() {
 
     // The hand as it was at the player's touch.
     hand = undoSnapshot;
+    handStats::current() = handStats::atUndoSnapshot();
     turn = 0;  // still going back: the turn is given at the end
     undoSnapshot.dicServiceBackup.clear();
     setText(textNpcScore, std::to_string(hand.npcScore) + "점");

@@ -11,6 +11,7 @@
 #include "presentation/PopUpManager.h"
 #include "presentation/SoundSwitch.h"
 #include "table/GameManager.h"
+#include "table/HandStats.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ Sound takerSound(Side side) {
 engine::Routine GameManager::runSteps(RuleSteps& steps) {
     while (const RuleEvent* e = steps.next()) {
         const RuleEvent event = *e;
+        handStats::current().count(event);
         co_await animate(event);
     }
 }

@@ -11,6 +11,7 @@
 #include "tools/SaveTool.h"
 #include "tools/ScenarioTool.h"
 #include "tools/SimTool.h"
+#include "tools/StatsTool.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr const char* Usage =
     "  save check FILE          exit 0 when FILE is a readable save file\n"
     "  scenario FILE            play one hand from a scripted document (- reads stdin)\n"
     "  sim --hands N [--seed S] play N hands headless, print the wins and the speed\n"
+    "  stats FILE               print a statistics file (stats.json) as JSON\n"
     "  app [--data-dir DIR] FILE  run the whole application from a document of steps\n"
     "\n"
     "Exit status: 0 success, 1 failure of the task, 2 bad usage.\n";
@@ -37,6 +39,8 @@ int runCommand(const std::string& command, const std::vector<std::string>& args)
         return tools::runScenarioTool(args);
     if (command == "sim")
         return tools::runSimTool(args);
+    if (command == "stats")
+        return tools::runStatsTool(args);
     if (command == "app")
         return tools::runAppTool(args);
     std::fprintf(stderr, "error: unknown command '%s' (try gostop-tool --help)\n", command.c_str());
