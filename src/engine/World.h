@@ -159,6 +159,12 @@ class World {
     // --- input, camera, screen ---
     [[nodiscard]] InputQueue& inputQueue() { return inputQueue_; }
     [[nodiscard]] const InputState& input() const { return input_; }
+    /// Presses an object as a touch would, through the input queue: the pointer goes down
+    /// on the object's centre in the next frame, up in the one after, and then back to
+    /// where it was (a mouse that hovers elsewhere keeps hovering there). So the hit test,
+    /// the open modal and the object's own handlers decide what the press does. False,
+    /// pressing nothing, when the object is not shown and touchable or the pointer is held.
+    bool pressObject(const GameObject& object);
     void setScreenSize(int width, int height);
     [[nodiscard]] int screenWidth() const { return screenWidth_; }
     [[nodiscard]] int screenHeight() const { return screenHeight_; }
@@ -202,6 +208,8 @@ class World {
     void unregisterComponent(Behaviour* component);
     [[nodiscard]] bool isGone(const Behaviour* b) const;
     void deliverButtonPress();
+    /// Enter presses the main button of the modal on top, if it names one.
+    void pressEnterButton();
     void startNewComponents();
     void updateComponents();
     void flushDestroyed();
