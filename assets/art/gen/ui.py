@@ -320,7 +320,7 @@ def card_light(kind):
     gold around the floor cards of the month in focus, white-blue around the card the
     keyboard has selected. The middle stays clear: the card shows through."""
     s = Svg(148, 224)     # 0.74 x 1.12
-    col, core = {'floor': (GOLD_LIGHT, GOLD), 'pick': ('#bcd8ff', WHITE)}[kind]
+    col, core = {'floor': (GOLD_LIGHT, GOLD), 'pick': ('#7fb6ff', WHITE)}[kind]
     for grow, width, opacity in ((9, 8, '0.18'), (6, 7, '0.3'), (3, 6, '0.5')):
         s.path(rounded_rect_path(12 - grow, 12 - grow, 124 + 2 * grow, 200 + 2 * grow, 10 + grow),
                fill='none', stroke=col, stroke_width=str(width), opacity=opacity)
