@@ -2,7 +2,8 @@
 //
 // One frame, in this order (several rules depend on "one frame later"):
 //   1. input: the events since the last frame become the frame's input state; a press
-//      on an object with a button delivers its message;
+//      on an object with a button delivers its message; Enter queues a press on the top
+//      modal's main button (see `GameObject::setEnterButtons`);
 //   2. `start` of components that have not started yet, in creation order;
 //   3. `update` of every started component, in creation order;
 //   4. timed routines whose wait is over resume, in the order they were started;

@@ -45,7 +45,9 @@ void MonthHighlight::update() {
     const bool waiting = waitingForCard();
     const engine::ObjectId focus = focusCard(waiting);
     const engine::GameObject* selected = keyboard_ != nullptr ? keyboard_->selectedCard() : nullptr;
-    const engine::ObjectId selection = selected != nullptr ? selected->id() : 0;
+    // The back key's question covers the table: the selection's frame goes with the lights.
+    const engine::ObjectId selection =
+        selected != nullptr && !w.input().backPressed ? selected->id() : 0;
     if (focus != focus_ || selection != selection_)
         show(focus, selection);
 }
