@@ -47,6 +47,12 @@ class KeyboardPlayTest : public GameTableTest {
         hw->world().inputQueue().push({engine::InputEvent::Kind::PointerMove, at});
         hw->runFrames(1);
     }
+    /// Whether the key, in its frame, asked for a touch.
+    bool touchMadeFor(Key key) {
+        hw->world().inputQueue().push({engine::InputEvent::Kind::KeyDown, {}, key});
+        hw->runFrames(1);
+        return !hw->world().inputQueue().empty();
+    }
     MonthHighlight& lights() { return *hw->world().findComponent<MonthHighlight>(); }
     std::vector<std::string> litNames() {
         std::vector<std::string> out;
@@ -67,6 +73,8 @@ class KeyboardPlayTest : public GameTableTest {
 
 TEST_F(KeyboardPlayTest, ADigitPlaysThatHandCardAndOneOrTwoChoosesTheFloorCard) {
     ASSERT_EQ(hand()[5], "4-2");
+    EXPECT_TRUE(touchMadeFor(Key::Digit0)) << "the tenth card, 8-1, would be played";
+    hw->world().inputQueue() = engine::InputQueue{};  // dropped: this hand plays the 4-2
     hw->pressKey(Key::Digit6);
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 3; }, 10)) << "4-2 asks";
     EXPECT_FALSE(inHand("4-2"));
@@ -95,8 +103,10 @@ TEST_F(KeyboardPlayTest, KeysPlayNothingOutOfThePlayersTurnOrUnderTheExitQuestio
     // The exit question holds the table: no key plays, and Enter keeps the game.
     hw->pressBack();
     ASSERT_NE(hw->world().find("ExitQuestion"), nullptr);
-    for (Key key : {Key::Digit1, Key::Right, Key::G, Key::S})
-        hw->pressKey(key);
+    for (Key key : {Key::Digit1, Key::Right, Key::G, Key::S}) {
+        EXPECT_FALSE(touchMadeFor(key)) << "under the question";
+        hw->runFrames(2);
+    }
     EXPECT_EQ(hand().size(), 10u);
     hw->pressKey(Key::Enter);
     hw->runFrames(2);
@@ -106,7 +116,7 @@ TEST_F(KeyboardPlayTest, KeysPlayNothingOutOfThePlayersTurnOrUnderTheExitQuestio
     // The opponent's turn: a digit plays nothing, then or later.
     hw->press("1-1(Clone)");
     ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
-    hw->pressKey(Key::Digit1);
+    EXPECT_FALSE(touchMadeFor(Key::Digit1)) << "in the opponent's turn";
     ASSERT_TRUE(waitForCard());
     EXPECT_EQ(hand().size(), 9u);
     EXPECT_TRUE(gm().touchOn) << "the table still waits for the player's card";
