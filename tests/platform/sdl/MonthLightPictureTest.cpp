@@ -55,6 +55,11 @@ class MonthLightPictureTest : public GameTableTest {
                                    : std::filesystem::temp_directory_path() / "gostop-month-light";
         std::filesystem::create_directories(pictures);
     }
+    void TearDown() override {
+        if (std::getenv("GOSTOP_PICTURE_DIR") == nullptr)
+            std::filesystem::remove_all(pictures);
+        GameTableTest::TearDown();
+    }
     std::filesystem::path shot(const std::string& name) {
         desktop.draw(hw->world());
         const std::filesystem::path file = pictures / (name + ".png");
