@@ -64,6 +64,8 @@ def build():
     put('enableFlag', 'markers/enableFlag.svg', ui.marker('enable'))
     put('bombFlag', 'markers/bombFlag.svg', ui.marker('bomb'))
     put('beat', 'effects/beat.svg', ui.beat())
+    put('cardGlow', 'markers/cardGlow.svg', ui.card_light('floor'))
+    put('cardPick', 'markers/cardPick.svg', ui.card_light('pick'))
 
     for key, svg in ui.popup_set().items():
         put(key, 'popup_ingame/%s.svg' % key, svg)

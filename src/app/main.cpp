@@ -79,6 +79,7 @@ int run(const app::Options& options) {
 
     if (!content::installGameContent(world, assetDir, error))
         return fail(ExitFailure, error);
+    content::installKeyboardAndHover(world);
     if (options.autoplay)
         content::installAutoplay(world);
     if (!world.hasScene(first))

@@ -28,6 +28,8 @@
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
 #include "table/ItemButtons.h"
+#include "table/KeyboardPlay.h"
+#include "table/MonthHighlight.h"
 
 namespace content {
 namespace {
@@ -163,6 +165,13 @@ void installAutoplay(engine::World& world) {
     engine::GameObject& player = world.createObject("AutoPlayer");
     player.addComponent<AutoPlayer>();
     world.markPersistent(player);
+}
+
+void installKeyboardAndHover(engine::World& world) {
+    engine::GameObject& keys = world.createObject("KeyboardPlay");
+    keys.addComponent<KeyboardPlay>();
+    keys.addComponent<MonthHighlight>();
+    world.markPersistent(keys);
 }
 
 }  // namespace content

@@ -51,6 +51,9 @@ class GameContent {
 
 /// Adds the built-in player, which touches the screen for the human (--autoplay).
 void installAutoplay(engine::World& world);
+/// Adds the desktop's keyboard play and the mouse's month lights on the table, for the
+/// whole run.
+void installKeyboardAndHover(engine::World& world);
 
 /// Every component that scene files may name.
 void registerGameComponents(engine::ComponentRegistry& registry);

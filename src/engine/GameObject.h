@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -129,6 +130,10 @@ class GameObject {
     void setRendererEnabledRecursive(bool on);
     [[nodiscard]] Modality modality() const { return modality_; }
     void setModality(Modality m);
+    /// The children (by name, the first one shown wins) that Enter presses while this
+    /// object is the modal on top: a dialog's main answer. None: Enter does nothing.
+    [[nodiscard]] const std::vector<std::string>& enterButtons() const { return enterButtons_; }
+    void setEnterButtons(std::vector<std::string> names) { enterButtons_ = std::move(names); }
 
     // --- what it shows ---
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
@@ -210,6 +215,7 @@ class GameObject {
     bool renderer_ = true;
     bool collider_ = true;
     Modality modality_ = Modality::None;
+    std::vector<std::string> enterButtons_;
     std::optional<Sprite> sprite_;
     std::optional<TextMesh> text_;
     std::optional<SpriteAnimation> animation_;

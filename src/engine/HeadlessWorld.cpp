@@ -77,4 +77,9 @@ void HeadlessWorld::pressBack() {
     world_->step(frameStep_);
 }
 
+void HeadlessWorld::pressKey(Key key) {
+    world_->inputQueue().push({InputEvent::Kind::KeyDown, {}, key});
+    runFrames(3);
+}
+
 }  // namespace engine

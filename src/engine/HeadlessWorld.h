@@ -54,6 +54,9 @@ class HeadlessWorld {
     void pressAt(Vec2 screen);
     /// The device's back key, pressed for one frame.
     void pressBack();
+    /// A keyboard key, pressed for one frame; then the two frames of the touch it may
+    /// have turned into (down, up).
+    void pressKey(Key key);
 
   private:
     HeadlessPlatform platform_;

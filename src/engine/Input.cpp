@@ -38,6 +38,12 @@ InputState InputQueue::snapshot(const InputState& previous, bool& quitRequested)
             case InputEvent::Kind::BackUp:
                 s.backHeld = false;
                 break;
+            case InputEvent::Kind::KeyDown:
+                if (e.key != Key::None) {
+                    s.keyPressed = e.key;
+                    pressed = true;
+                }
+                break;
             case InputEvent::Kind::Quit:
                 quitRequested = true;
                 break;

@@ -295,6 +295,7 @@ void World::step(Seconds dt) {
     if (!(input_ == previous))
         activity_ = true;
     deliverButtonPress();
+    pressEnterButton();
     // A pause that begins during the frame holds the rest of it already.
     if (!paused()) {
         // 2. start, 3. update
@@ -352,6 +353,31 @@ void World::deliverButtonPress() {
         return;
     const ButtonBinding binding = *hit->object->button();
     sendMessage(binding.target, binding.handler, binding.argument);
+}
+
+void World::pressEnterButton() {
+    if (input_.keyPressed != Key::Enter)
+        return;
+    const GameObject* modal = topModal();
+    if (modal == nullptr)
+        return;
+    for (const std::string& name : modal->enterButtons()) {
+        const GameObject* button = modal->findChild(name);
+        if (button != nullptr && pressObject(*button))
+            return;
+    }
+}
+
+bool World::pressObject(const GameObject& object) {
+    if (input_.pointerHeld || !object.activeInHierarchy() || !object.rendererEnabled() ||
+        !object.colliderEnabled())
+        return false;
+    const Vec2 at = worldToScreen(object.worldPosition());
+    const Vec2 back = input_.pointerScreen;
+    inputQueue_.push({InputEvent::Kind::PointerDown, at});
+    inputQueue_.push({InputEvent::Kind::PointerUp, at});
+    inputQueue_.push({InputEvent::Kind::PointerMove, back});
+    return true;
 }
 
 void World::startNewComponents() {

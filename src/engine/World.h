@@ -2,7 +2,8 @@
 //
 // One frame, in this order (several rules depend on "one frame later"):
 //   1. input: the events since the last frame become the frame's input state; a press
-//      on an object with a button delivers its message;
+//      on an object with a button delivers its message; Enter queues a press on the top
+//      modal's main button (see `GameObject::setEnterButtons`);
 //   2. `start` of components that have not started yet, in creation order;
 //   3. `update` of every started component, in creation order;
 //   4. timed routines whose wait is over resume, in the order they were started;
@@ -159,6 +160,12 @@ class World {
     // --- input, camera, screen ---
     [[nodiscard]] InputQueue& inputQueue() { return inputQueue_; }
     [[nodiscard]] const InputState& input() const { return input_; }
+    /// Presses an object as a touch would, through the input queue: the pointer goes down
+    /// on the object's centre in the next frame, up in the one after, and then back to
+    /// where it was (a mouse that hovers elsewhere keeps hovering there). So the hit test,
+    /// the open modal and the object's own handlers decide what the press does. False,
+    /// pressing nothing, when the object is not shown and touchable or the pointer is held.
+    bool pressObject(const GameObject& object);
     void setScreenSize(int width, int height);
     [[nodiscard]] int screenWidth() const { return screenWidth_; }
     [[nodiscard]] int screenHeight() const { return screenHeight_; }
@@ -202,6 +209,8 @@ class World {
     void unregisterComponent(Behaviour* component);
     [[nodiscard]] bool isGone(const Behaviour* b) const;
     void deliverButtonPress();
+    /// Enter presses the main button of the modal on top, if it names one.
+    void pressEnterButton();
     void startNewComponents();
     void updateComponents();
     void flushDestroyed();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -22,6 +24,9 @@ struct PopupKind {
     const char* resource;
     engine::Vec3 position;
     std::array<Answer, 3> answers;  // unused entries have no button
+    /// What Enter presses (the first one shown): only where one answer is plainly the
+    /// way on. Go or Stop, and the September animal, are choices a key must name.
+    std::array<const char*, 2> enterButtons;
 };
 
 // Go, or counting the September animal as double pi, is the go answer; stop, keeping
@@ -30,16 +35,24 @@ constexpr std::array<PopupKind, 4> PopupKinds{{
     {Popup::GoStop,
      "popup_ingame/Pop_GoandStop",
      {2.17f, 3.88f, -1.89f},
-     {{{"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}, {nullptr, nullptr}}}},
+     {{{"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}, {nullptr, nullptr}}},
+     {}},
     {Popup::FourOfAMonth,
      "popup_ingame/Pop_ChongTong",
      {2.314982f, 5.39f, -1.89f},
-     {{{"Btn_Confirm", StopHandler}, {"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}}}},
+     {{{"Btn_Confirm", StopHandler}, {"Btn_Go", GoHandler}, {"Btn_Stop", StopHandler}}},
+     {"Btn_Confirm"}},
     {Popup::SeptemberAnimal,
      "popup_ingame/Pop_Gupi",
      {2.29f, 3.81f, -1.89f},
-     {{{"Btn_GoPi", GoHandler}, {"Btn_Ten", StopHandler}, {nullptr, nullptr}}}},
-    {Popup::Result, "popup_ingame/Pop_Result", {0.56f, 5.12f, -1.89f}, {}},
+     {{{"Btn_GoPi", GoHandler}, {"Btn_Ten", StopHandler}, {nullptr, nullptr}}},
+     {}},
+    // The next hand, or the way back to the selection screen when the hand ended the match.
+    {Popup::Result,
+     "popup_ingame/Pop_Result",
+     {0.56f, 5.12f, -1.89f},
+     {},
+     {"Btn_more", "Btn_confirm"}},
 }};
 
 const PopupKind* kindOf(Popup sel) {
@@ -66,6 +79,12 @@ engine::GameObject* PopUpManager::draw(Popup sel) {
     popup->transform().rotationDeg = 0;
     popup->setTag(Tag);
     popup->setModality(engine::Modality::Modal);
+    std::vector<std::string> enterButtons;
+    for (const char* name : kind->enterButtons) {
+        if (name != nullptr)
+            enterButtons.emplace_back(name);
+    }
+    popup->setEnterButtons(std::move(enterButtons));
 
     // Point its buttons at the match controller.
     for (const Answer& answer : kind->answers) {

@@ -198,6 +198,7 @@ engine::GameObject* SelectUser::makePopup(const char* resource, engine::Vec3 at)
     popup->setPosition(at);
     // Only the popup takes a touch until it is confirmed.
     popup->setModality(engine::Modality::Modal);
+    popup->setEnterButtons({"Btn_Confirm"});
     if (engine::GameObject* confirm = popup->findChild("Btn_Confirm"); confirm && confirm->button())
         confirm->button()->target = MainMenu::ObjectName;
     return popup;

@@ -239,4 +239,53 @@ TEST_F(HitTest, BackKeyIsPressedForOneFrameOnly) {
     EXPECT_TRUE(hw.world().input().backHeld);
 }
 
+TEST_F(HitTest, EnterPressesTheTopModalsMainButtonEvenWhileTheGamePauses) {
+    Receiver& r = receiver();
+    auto& question = hw.world().createObject("Question");
+    question.setModality(engine::Modality::Pausing);
+    button("Btn_Yes", {-1, 4, 0}, &question);
+    button("Btn_No", {1, 4, 0}, &question);
+    engine::GameObject& behind = button("Btn_Behind", {0, 2, 0});
+
+    hw.pressKey(engine::Key::Enter);
+    EXPECT_TRUE(r.presses.empty()) << "a popup that names no main button takes no Enter";
+
+    question.setEnterButtons({"Btn_Missing", "Btn_No"});
+    hw.pressKey(engine::Key::Enter);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_No"})) << "the first one there";
+
+    // A key's press is a touch: the modal keeps what lies behind it out.
+    EXPECT_TRUE(hw.world().pressObject(behind));
+    hw.runFrames(2);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_No"}));
+}
+
+TEST_F(HitTest, AnObjectPressedForAKeyLeavesTheMouseWhereItWas) {
+    Receiver& r = receiver();
+    engine::GameObject& target = button("Btn_Target", {1, 4, 0});
+    const engine::Vec2 mouse{10, 20};
+    hw.world().inputQueue().push({engine::InputEvent::Kind::PointerMove, mouse});
+    hw.runFrames(1);
+    ASSERT_TRUE(hw.world().pressObject(target));
+    hw.runFrames(1);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_Target"}));
+    hw.runFrames(1);
+    EXPECT_EQ(hw.world().input().pointerScreen, mouse);
+    EXPECT_FALSE(hw.world().input().pointerHeld);
+
+    target.setRendererEnabled(false);
+    EXPECT_FALSE(hw.world().pressObject(target)) << "what is not shown is not pressed";
+}
+
+TEST_F(HitTest, TwoKeysOfOneFrameAreTwoPressesAFrameApart) {
+    hw.world().inputQueue().push({engine::InputEvent::Kind::KeyDown, {}, engine::Key::G});
+    hw.world().inputQueue().push({engine::InputEvent::Kind::KeyDown, {}, engine::Key::Digit0});
+    hw.runFrames(1);
+    EXPECT_EQ(hw.world().input().keyPressed, engine::Key::G);
+    hw.runFrames(1);
+    EXPECT_EQ(hw.world().input().keyPressed, engine::Key::Digit0);
+    hw.runFrames(1);
+    EXPECT_EQ(hw.world().input().keyPressed, engine::Key::None);
+}
+
 }  // namespace

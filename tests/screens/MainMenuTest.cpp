@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/AndroidManager.h"
+#include "content/GameContent.h"
 #include "screens/MenuFixture.h"
 
 namespace {
@@ -144,6 +145,21 @@ TEST_F(MainMenuTest, TheModePopupTakesATapOnEitherModeAndNothingElse) {
         EXPECT_FALSE(shown("Text_Info"));
         TearDown();
     }
+}
+
+TEST_F(MainMenuTest, EnterTakesTheNormalGameOfTheModePopupAndNothingBeforeIt) {
+    content::installKeyboardAndHover(world());
+    MainMenu::bPlayOnce = true;
+    MainMenu::bNormalMode = false;
+    openMenu();
+    hw->runFor(3.6);
+    hw->pressKey(engine::Key::Enter);
+    EXPECT_FALSE(menu().bOpenSelect) << "Enter is no start button";
+    ASSERT_TRUE(hw->press("Btn_GameStart"));
+    ASSERT_TRUE(menu().bOpenSelect);
+    hw->pressKey(engine::Key::Enter);
+    EXPECT_TRUE(MainMenu::bNormalMode);
+    EXPECT_TRUE(menu().bOpenCharacter);
 }
 
 TEST_F(MainMenuTest, TheModePopupsCloseButtonBringsAFreshMenu) {

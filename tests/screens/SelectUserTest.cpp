@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "content/GameContent.h"
 #include "persistence/FileManager.h"
 #include "screens/Gallery.h"
 #include "screens/SelectUser.h"
@@ -118,6 +119,16 @@ TEST_F(SelectUserTest, BeatingTheTwelfthOpensTheNextStage) {
     EXPECT_EQ(ladder(), "a...........");
     EXPECT_EQ(locks(), 2);
     EXPECT_TRUE(shown("Stage_2"));
+}
+
+TEST_F(SelectUserTest, EnterConfirmsThePopupOnTopOneAtATime) {
+    content::installKeyboardAndHover(world());
+    openSelection(recordAt(0, 3, 0), "20261224");
+    ASSERT_EQ(popups(), "Popup_Event_Main(Clone) Popup_Clear(Clone)");
+    hw->pressKey(engine::Key::Enter);
+    EXPECT_EQ(popups(), "Popup_Event_Main(Clone)");
+    hw->pressKey(engine::Key::Enter);
+    EXPECT_EQ(popups(), "");
 }
 
 TEST_F(SelectUserTest, TheDaysFirstVisitAndABeatenOpponentGiveBothGiftsAndEachPopupClosesItsOwn) {

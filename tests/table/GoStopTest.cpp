@@ -2,6 +2,7 @@
 // card, the opponent's rule, and the September animal's question.
 #include <algorithm>
 
+#include "content/GameContent.h"
 #include "match/RulePlaySteps.h"
 #include "table/TableFixture.h"
 
@@ -119,6 +120,29 @@ TEST_F(GoStopTest, StopEndsTheHandWonByThePlayer) {
     EXPECT_EQ(GameManager::win, 2);
     EXPECT_EQ(popupsOf(5), 1);
     EXPECT_EQ(GameManager::playerScoreBoard.finalScore, 7);
+}
+
+TEST_F(GoStopTest, GAndSAnswerByKeyAndEnterLeadsOnFromTheResult) {
+    content::installKeyboardAndHover(hw->world());
+    endTurn(2, piWorth(7));
+    hw->pressKey(engine::Key::Enter);
+    hw->pressKey(engine::Key::Digit1);
+    EXPECT_EQ(GameManager::turn, 4) << "only G or S answers the question";
+    hw->pressKey(engine::Key::G);
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+    EXPECT_EQ(GameManager::playerScoreBoard.goCount, 1);
+
+    endTurn(2, piWorth(9));
+    ASSERT_EQ(GameManager::turn, 4);
+    hw->pressKey(engine::Key::S);
+    hw->runFor(2);
+    EXPECT_EQ(GameManager::win, 2);
+    ASSERT_NE(hw->world().find("Pop_Result(Clone)"), nullptr);
+    hw->runFor(2);
+    const std::uint64_t loads = hw->world().sceneLoads();
+    hw->pressKey(engine::Key::Enter);
+    hw->runFrames(2);
+    EXPECT_GT(hw->world().sceneLoads(), loads) << "Enter pressed the way on";
 }
 
 TEST_F(GoStopTest, TheLastCardStopsByItself) {

@@ -313,6 +313,22 @@ def marker(kind):
     return s
 
 
+# -- lights over the table's cards ---------------------------------------------
+
+def card_light(kind):
+    """A glowing frame laid over a card (0.62 x 1.0, drawn 0.06 inside the picture's edge):
+    gold around the floor cards of the month in focus, white-blue around the card the
+    keyboard has selected. The middle stays clear: the card shows through."""
+    s = Svg(148, 224)     # 0.74 x 1.12
+    col, core = {'floor': (GOLD_LIGHT, GOLD), 'pick': ('#7fb6ff', WHITE)}[kind]
+    for grow, width, opacity in ((9, 8, '0.18'), (6, 7, '0.3'), (3, 6, '0.5')):
+        s.path(rounded_rect_path(12 - grow, 12 - grow, 124 + 2 * grow, 200 + 2 * grow, 10 + grow),
+               fill='none', stroke=col, stroke_width=str(width), opacity=opacity)
+    s.path(rounded_rect_path(11, 11, 126, 202, 11), fill='none', stroke=core, stroke_width='4.5')
+    s.path(rounded_rect_path(14.5, 14.5, 119, 195, 8), fill='none', stroke=INK, stroke_width='1.5', opacity='0.45')
+    return s
+
+
 # -- effects --------------------------------------------------------------------
 
 def beat():

@@ -17,6 +17,32 @@ bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+/// The engine's key for a key of the keyboard (the number row and the keypad alike), or
+/// `Key::None` for one the engine does not pass on.
+engine::Key engineKey(SDL_Keycode key) {
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return engine::digitKey(static_cast<int>(key - SDLK_0));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return engine::digitKey(static_cast<int>(key - SDLK_KP_1) + 1);
+    switch (key) {
+        case SDLK_KP_0:
+            return engine::Key::Digit0;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return engine::Key::Enter;
+        case SDLK_g:
+            return engine::Key::G;
+        case SDLK_s:
+            return engine::Key::S;
+        default:
+            return engine::Key::None;
+    }
+}
+
 /// The window events after which its picture must be drawn again.
 bool losesPicture(Uint8 windowEvent) {
     switch (windowEvent) {
@@ -221,8 +247,13 @@ PumpResult SdlWindow::pumpEvents(engine::World& world) {
                 break;
             }
             case SDL_KEYDOWN:
-                if (isBackKey(e.key.keysym.sym) && e.key.repeat == 0)
+                if (e.key.repeat != 0)
+                    break;  // a held key presses once
+                if (isBackKey(e.key.keysym.sym))
                     input.push({Kind::BackDown, {}});
+                else if (const engine::Key key = engineKey(e.key.keysym.sym);
+                         key != engine::Key::None)
+                    input.push({Kind::KeyDown, {}, key});
                 break;
             case SDL_KEYUP:
                 if (isBackKey(e.key.keysym.sym))

@@ -1,6 +1,7 @@
 // The game's window and its renderer, and the pump that turns SDL's events into the
 // engine's input: the mouse or a finger as the pointer, Escape or the device's back key
-// as the back key, closing the window as quitting. Under SDL_VIDEODRIVER=offscreen there
+// as the back key, the digits, arrows, Enter, G and S as keys, closing the window as
+// quitting. Under SDL_VIDEODRIVER=offscreen there
 // is no window on screen but the same picture is drawn (by SDL's software renderer).
 #pragma once
 

@@ -131,4 +131,32 @@ TEST_F(SdlInputPumpTest, AFingerTapBetweenFramesPressesAndALostLiftLetsTheNextFi
     EXPECT_EQ(got->presses, (std::vector<std::string>{"Btn_left", "Btn_left", "Btn_right"}));
 }
 
+TEST_F(SdlInputPumpTest, TheGamesKeysReachTheEngineOncePerPress) {
+    auto key = [](SDL_Keycode code, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_7);
+    key(SDLK_7, 1);  // held: the same press
+    key(SDLK_F1);    // not one of the game's
+    key(SDLK_KP_0);
+    key(SDLK_KP_ENTER);
+    key(SDLK_LEFT);
+    key(SDLK_g);
+    key(SDLK_s);
+    std::vector<engine::Key> seen;
+    for (int i = 0; i < 8; ++i) {
+        frame();
+        if (hw.world().input().keyPressed != engine::Key::None)
+            seen.push_back(hw.world().input().keyPressed);
+    }
+    EXPECT_EQ(seen, (std::vector<engine::Key>{engine::Key::Digit7, engine::Key::Digit0,
+                                              engine::Key::Enter, engine::Key::Left, engine::Key::G,
+                                              engine::Key::S}));
+}
+
 }  // namespace
