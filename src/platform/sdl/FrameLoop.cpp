@@ -39,7 +39,8 @@ int FrameLoop::run() {
             // The time the window spent minimised is not game time.
             clock.tick();
             sleptSec = 0;
-            continue;
+            // The restore, or the close that ended the hold, which this frame carries out.
+            platform_->pumpEvents(*world_);
         }
         world_->step(clock.tick(sleptSec));
         sleptSec = 0;
@@ -83,7 +84,7 @@ int FrameLoop::run() {
 
 void FrameLoop::holdWhileMinimised() {
     const SoundHold muted(world_->services().audio);
-    // Closing the window from the task bar ends the hold; the frame that follows quits.
+    // Closing the window from the task bar ends the hold too: the frame after it quits.
     while (minimise_.minimised() && !SDL_HasEvent(SDL_QUIT)) {
         platform_->window().waitForEvent(MaxSleepSec);
         if (SDL_HasEvent(SDL_QUIT))

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -38,41 +40,77 @@ void pushWindowEvent(Uint8 what) {
     SDL_PushEvent(&e);
 }
 
-TEST(MinimisedPauseTest, TheGameStandsStillAndSilentWhileTheWindowIsMinimised) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+void pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+double wallSecondsOf(const std::function<void()>& run) {
+    const auto started = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+/// An offscreen desktop and an empty world on it whose sound is a `VolumeLog`.
+class MinimisedPauseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        ASSERT_TRUE(desktop.open({.audio = false}, error)) << error;
+        engine::Services services = headless.services();
+        services.audio = &audio;
+        world = std::make_unique<engine::World>(services);
+        world->registerScene("Empty", [](engine::World&) {});
+        world->loadSceneNow("Empty");
+    }
+    void TearDown() override { world.reset(); }
+
     platform::DesktopPlatform desktop;
-    std::string error;
-    ASSERT_TRUE(desktop.open({.audio = false}, error)) << error;
-
     engine::HeadlessPlatform headless;
-    engine::Services services = headless.services();
     VolumeLog audio;
-    services.audio = &audio;
-    engine::World world(services);
-    world.registerScene("Empty", [](engine::World&) {});
-    world.loadSceneNow("Empty");
+    std::unique_ptr<engine::World> world;
+};
 
+TEST_F(MinimisedPauseTest, TheGameStandsStillAndSilentWhileTheWindowIsMinimised) {
     // A third of a second of game time, with the window minimised from the start for
     // half a second: the run takes the half second longer and its clock still says a third.
     constexpr double PlaySec = 0.3;
     constexpr auto Minimised = std::chrono::milliseconds(500);
-    platform::FrameLoop loop(desktop, world, {.quitAfterSec = PlaySec});
+    platform::FrameLoop loop(desktop, *world, {.quitAfterSec = PlaySec});
     pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     std::thread taskBar([&] {
         std::this_thread::sleep_for(Minimised);
         pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     });
-    const auto started = std::chrono::steady_clock::now();
-    const int status = loop.run();
-    const double wallSec =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    int status = -1;
+    const double wallSec = wallSecondsOf([&] { status = loop.run(); });
     taskBar.join();
 
     EXPECT_EQ(status, 0);
     EXPECT_GE(wallSec, 0.5);
-    EXPECT_LT(world.runTime(), PlaySec + 0.1);
-    EXPECT_LT(world.time(), PlaySec + 0.1);
+    EXPECT_LT(world->runTime(), PlaySec + 0.1);
+    EXPECT_LT(world->time(), PlaySec + 0.1);
     EXPECT_EQ(audio.set, (std::vector<float>{0.0f, 0.6f}));
+}
+
+TEST_F(MinimisedPauseTest, ClosingTheMinimisedWindowQuitsAtOnce) {
+    platform::FrameLoop loop(desktop, *world, {.quitAfterSec = 30});
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // Closed from the task bar; were the close lost, the game would only quit once the
+    // window came back, three seconds later.
+    std::thread taskBar([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pushQuit();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    });
+    const double wallSec = wallSecondsOf([&] { EXPECT_EQ(loop.run(), 0); });
+    taskBar.join();
+
+    EXPECT_LT(wallSec, 1.5);
+    EXPECT_LT(world->time(), 0.1);
 }
 
 }  // namespace
