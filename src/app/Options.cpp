@@ -42,6 +42,7 @@ bool parseWindowSize(const std::string& text, Options& o) {
         return false;
     o.windowWidth = *w;
     o.windowHeight = *h;
+    o.windowSizeGiven = true;
     return true;
 }
 
@@ -175,7 +176,8 @@ options:
   --data-dir DIR          where the save file and the preferences live
                           (default: $XDG_DATA_HOME/gostop, else ~/.local/share/gostop)
   --seed N                seed the shuffle so that a run repeats exactly
-  --window WxH            window size in pixels (default 540x960)
+  --window WxH            window size in pixels (default: as the window was left last
+                          time, kept in the data folder's window.txt; at first 540x960)
   --fullscreen            desktop full screen
   --autoplay              a built-in player plays the human's side
   --time-scale K          game time runs K times faster than wall time (default 1)

@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowSizeGiven = false;  // by --window: it wins over the size kept from last time
     bool fullscreen = false;
     bool autoplay = false;
     double timeScale = 1;

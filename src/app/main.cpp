@@ -12,12 +12,14 @@
 #include "engine/DataDirectory.h"
 #include "engine/FilePreferenceStore.h"
 #include "engine/LocalTime.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "persistence/FirstRun.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPictureSaver.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace {
 
@@ -27,6 +29,28 @@ constexpr int ExitUsage = 2;
 int fail(int status, const std::string& why) {
     std::fprintf(stderr, "error: %s\n", why.c_str());
     return status;
+}
+
+/// The window opens at the size and place the player left it last time; a size or full
+/// screen asked for on the command line wins.
+void applyRememberedPlace(const app::Options& options, const std::filesystem::path& file,
+                          platform::WindowSettings& window) {
+    const std::optional<platform::WindowPlace> kept = platform::readWindowPlace(file);
+    if (!kept || options.fullscreen)
+        return;
+    if (!options.windowSizeGiven) {
+        window.width = kept->width;
+        window.height = kept->height;
+    }
+    window.position = kept->position;
+}
+
+/// Keeps the window's size and place for the next run (not when it is full screen).
+void rememberPlace(const platform::SdlWindow& window, const std::filesystem::path& file) {
+    const std::optional<platform::WindowPlace> place = platform::placeOf(window.handle());
+    std::string error;
+    if (place && !platform::writeWindowPlace(file, *place, error))
+        engine::logLine(error);
 }
 
 int run(const app::Options& options) {
@@ -56,6 +80,8 @@ int run(const app::Options& options) {
     settings.window.width = options.windowWidth;
     settings.window.height = options.windowHeight;
     settings.window.fullscreen = options.fullscreen;
+    const std::filesystem::path placeFile = dataDir / "window.txt";
+    applyRememberedPlace(options, placeFile, settings.window);
     settings.assetDir = assetDir;
     if (!desktop.open(settings, error))
         return fail(ExitUsage, error);
@@ -91,7 +117,9 @@ int run(const app::Options& options) {
                               .quitAfterSec = options.quitAfterSec,
                               .screenshotDir = options.screenshotDir,
                               .screenshotEverySec = options.screenshotEverySec});
-    return loop.run();
+    const int status = loop.run();
+    rememberPlace(desktop.window(), placeFile);
+    return status;
 }
 
 }  // namespace

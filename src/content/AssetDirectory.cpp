@@ -12,6 +12,14 @@ bool holdsAssets(const std::filesystem::path& dir) {
     return std::filesystem::is_regular_file(dir / "art" / "manifest.json", ec);
 }
 
+std::filesystem::path besideProgram() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::filesystem::path("share") / "gostop";
+    return program.parent_path() / ".." / "share" / "gostop";
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> findAssetDirectory() {
@@ -19,16 +27,9 @@ std::optional<std::filesystem::path> findAssetDirectory() {
     // The same override the tools read.
     if (const char* env = std::getenv("GOSTOP_ASSETS"); env != nullptr && *env != '\0')
         candidates.emplace_back(env);
-#ifdef GOSTOP_ASSET_DIR
-    candidates.emplace_back(GOSTOP_ASSET_DIR);
-#endif
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path bin = program.parent_path();
-        candidates.push_back(bin / ".." / "share" / "gostop" / "assets");
-        candidates.push_back(bin / ".." / ".." / "assets");
-    }
+    // Installed, the assets are in ../share/gostop beside bin/; the build makes the same
+    // place in its own folder, a link to the source tree's assets.
+    candidates.push_back(besideProgram());
     for (const auto& dir : candidates) {
         if (holdsAssets(dir))
             return dir.lexically_normal();
@@ -37,7 +38,7 @@ std::optional<std::filesystem::path> findAssetDirectory() {
 }
 
 std::filesystem::path defaultAssetDir() {
-    return findAssetDirectory().value_or(std::filesystem::path(GOSTOP_ASSET_DIR));
+    return findAssetDirectory().value_or(besideProgram().lexically_normal());
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
-// Where the game's assets are: the folder named by GOSTOP_ASSETS, else the one the
-// build was made from, else the one installed beside the program.
+// Where the game's assets are: the folder named by GOSTOP_ASSETS, else share/gostop
+// beside the program's bin/ folder, where an installation puts them and where the build
+// links its source tree's assets. No path of the build is kept in the program.
 #pragma once
 
 #include <filesystem>
@@ -7,13 +8,12 @@
 
 namespace content {
 
-/// The first of: $GOSTOP_ASSETS, the build's asset folder, ../share/gostop/assets and
-/// ../../assets beside the running program, that holds an art manifest. None when no
-/// folder does.
+/// The first of: $GOSTOP_ASSETS and ../share/gostop beside the running program, that
+/// holds an art manifest. None when neither does.
 [[nodiscard]] std::optional<std::filesystem::path> findAssetDirectory();
 
-/// The asset folder the tools and tests read: the one found, else the build's own (where
-/// loading then says what is missing).
+/// The asset folder the tools and tests read: the one found, else ../share/gostop beside
+/// the program (where loading then says what is missing).
 [[nodiscard]] std::filesystem::path defaultAssetDir();
 
 }  // namespace content

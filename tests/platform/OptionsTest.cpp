@@ -20,6 +20,7 @@ TEST(Options, NoArgumentsGiveTheDefaults) {
     const app::Options o = accepted({});
     EXPECT_EQ(o.windowWidth, 540);
     EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_FALSE(o.windowSizeGiven);  // the size kept from last time may take its place
     EXPECT_EQ(o.timeScale, 1);
     EXPECT_FALSE(o.seed);
     EXPECT_FALSE(o.quitAfterSec);
@@ -37,6 +38,7 @@ TEST(Options, EveryOptionSetsItsValue) {
     EXPECT_EQ(o.seed, 18446744073709551615ULL);
     EXPECT_EQ(o.windowWidth, 1080);
     EXPECT_EQ(o.windowHeight, 1920);
+    EXPECT_TRUE(o.windowSizeGiven);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.timeScale, 2.5);

@@ -34,6 +34,14 @@ int FrameLoop::run() {
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         platform_->pumpEvents(*world_);
+        if (minimise_.minimised()) {
+            holdWhileMinimised();
+            // The time the window spent minimised is not game time.
+            clock.tick();
+            sleptSec = 0;
+            // The restore, or the close that ended the hold, which this frame carries out.
+            platform_->pumpEvents(*world_);
+        }
         world_->step(clock.tick(sleptSec));
         sleptSec = 0;
         // A scene loaded at the end of this frame starts in the next one: until then the
@@ -72,6 +80,18 @@ int FrameLoop::run() {
     }
     world_->applicationQuit();
     return status;
+}
+
+void FrameLoop::holdWhileMinimised() {
+    const SoundHold muted(world_->services().audio);
+    // Closing the window from the task bar ends the hold too: the frame after it quits.
+    while (minimise_.minimised() && !SDL_HasEvent(SDL_QUIT)) {
+        platform_->window().waitForEvent(MaxSleepSec);
+        if (SDL_HasEvent(SDL_QUIT))
+            break;
+        // What comes meanwhile waits in the world's queue for its next frame.
+        platform_->pumpEvents(*world_);
+    }
 }
 
 std::optional<engine::Seconds> FrameLoop::nextFrameAt() const {

@@ -3,12 +3,15 @@
 // refresh so that it never spins. A frame is drawn and presented only when the picture
 // changed; while nothing is due (the table waits for a touch, say) the loop sleeps until
 // input comes or the world's next routine, timer, tween or animation frame is due.
+// While the window is minimised no frame runs at all and the sound is muted: the game
+// stands still until the window comes back.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 
 #include "engine/Time.h"
+#include "platform/sdl/MinimisedPause.h"
 
 namespace engine {
 class World;
@@ -38,6 +41,8 @@ class FrameLoop {
     [[nodiscard]] bool screenshotDue() const;
     /// Saves the screenshots that are due; false (logged) when one cannot be saved.
     bool takeDueScreenshots();
+    /// Sleeps, muted, until the window is restored or closed; no world steps meanwhile.
+    void holdWhileMinimised();
     /// The run time of the next frame that has something to do; none when only input
     /// can bring one.
     [[nodiscard]] std::optional<engine::Seconds> nextFrameAt() const;
@@ -47,6 +52,7 @@ class FrameLoop {
     LoopSettings settings_;
     int shotsTaken_ = 0;
     engine::Seconds nextShotAt_ = 0;
+    MinimiseWatch minimise_;  // from the loop's making on
 };
 
 }  // namespace platform

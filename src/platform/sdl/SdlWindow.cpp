@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "platform/sdl/QuietStandardError.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace platform {
 namespace {
@@ -59,6 +60,15 @@ bool losesPicture(Uint8 windowEvent) {
     }
 }
 
+/// Where the window opens: where it was last time while that is still on a display,
+/// else in the middle of the first display.
+SDL_Point openingPosition(const WindowSettings& settings) {
+    if (settings.position && !settings.fullscreen &&
+        reachableOn(*settings.position, settings.width, currentDisplays()))
+        return *settings.position;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+}
+
 // Without a display there are no events but a quit from a signal, and SDL would look for
 // one every millisecond: the wait looks this often instead.
 constexpr Uint32 OffscreenPollMs = 50;
@@ -100,8 +110,9 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
+    const SDL_Point at = openingPosition(settings);
+    window_.reset(SDL_CreateWindow(settings.title.c_str(), at.x, at.y, settings.width,
+                                   settings.height, flags));
     if (!window_) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); start the game on a desktop, or set SDL_VIDEODRIVER=offscreen";

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -24,6 +25,9 @@ struct WindowSettings {
     int height = 960;
     bool fullscreen = false;  // the desktop's full screen
     std::string title = "Go-Stop";
+    // Where the window was last time; used only while it lies on a display, else the
+    // window opens in the middle of the first one.
+    std::optional<SDL_Point> position;
 };
 
 /// What the pump saw besides input.
@@ -73,6 +77,8 @@ class SdlWindow {
     [[nodiscard]] bool vsync() const { return vsync_; }
     /// The display's refresh rate, 60 when it is not known.
     [[nodiscard]] int refreshRate() const;
+    /// SDL's window, for what asks about it (its size and place); none before `open`.
+    [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
 
   private:
     [[nodiscard]] engine::Vec2 toPixels(int x, int y) const;

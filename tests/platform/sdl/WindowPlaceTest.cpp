@@ -1,0 +1,109 @@
+// The window's size and place kept between runs: what window.txt may hold, when a kept
+// position still lies where a player can reach the window, and the file's round trip.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/sdl/WindowPlace.h"
+
+namespace {
+
+using platform::WindowPlace;
+
+/// A place as window.txt holds it, or "none": two places are equal when their texts are.
+std::string text(const std::optional<WindowPlace>& place) {
+    return place ? platform::formatWindowPlace(*place) : "none";
+}
+
+TEST(WindowPlaceTest, ReadsTheSizeAndKeepsThePositionOnlyWhenWhole) {
+    struct Case {
+        const char* text;
+        std::optional<WindowPlace> expected;
+    };
+    const Case cases[] = {
+        {"width 540\nheight 960\nx 312\ny 40\n", WindowPlace{540, 960, SDL_Point{312, 40}}},
+        // A second screen to the left or above has negative points.
+        {"width 600\nheight 800\nx -1500\ny -20\n", WindowPlace{600, 800, SDL_Point{-1500, -20}}},
+        {"y 40\nx 312\nheight 960\nwidth 540", WindowPlace{540, 960, SDL_Point{312, 40}}},
+        {"width 540\nheight 960\nx 312\n", WindowPlace{540, 960, std::nullopt}},
+        {"width 540\nheight 960\nx 312\ny forty\n", WindowPlace{540, 960, std::nullopt}},
+        {"width 540\nheight 960\nscale 2\n", WindowPlace{540, 960, std::nullopt}},
+        {"width 16\nheight 16384\n", WindowPlace{16, 16384, std::nullopt}},
+        {"width 15\nheight 960\n", std::nullopt},
+        {"width 540\nheight 16385\n", std::nullopt},
+        {"width 540\n", std::nullopt},
+        {"width 540px\nheight 960\n", std::nullopt},
+        {"width 540 960\nheight 960\n", std::nullopt},
+        {"width 99999999999999\nheight 960\n", std::nullopt},
+        {"", std::nullopt},
+        {"\x01\x02garbage", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text(platform::parseWindowPlace(c.text)), text(c.expected));
+    }
+}
+
+TEST(WindowPlaceTest, APositionCountsOnlyWhileItsTopEdgeCanBeTakenHoldOf) {
+    // A laptop screen with a larger one to its right.
+    const std::vector<SDL_Rect> displays = {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}};
+    struct Case {
+        SDL_Point at;
+        int width;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {{100, 40}, 540, true},
+        {{2000, 900}, 540, true},  // low on the big screen, below the laptop's foot
+        {{100, 900}, 540, false},  // below the laptop's foot, left of the big screen
+        {{-476, 40}, 540, true},   // 64 points of the top edge still on the screen
+        {{-477, 40}, 540, false},  // 63
+        {{3222, 40}, 540, true},   // 64 points at the right end
+        {{3223, 40}, 540, false},
+        {{100, -5}, 540, false},  // the top edge above every screen
+        {{100, 736}, 540, true},  // 32 points above the laptop's foot
+        {{100, 737}, 540, false},
+        {{0, 100}, 50, true},  // a narrow window needs all of its width on the screen
+        {{-1, 100}, 50, false},
+        {{5000, 5000}, 540, false},  // the screen it was on is gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y) + " width " +
+                     std::to_string(c.width));
+        EXPECT_EQ(platform::reachableOn(c.at, c.width, displays), c.reachable);
+    }
+    EXPECT_FALSE(platform::reachableOn({0, 0}, 540, {}));
+}
+
+TEST(WindowPlaceTest, WhatIsWrittenReadsBackAndReplacesTheOldFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        std::string("gostop-window-").append(std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "window.txt";
+
+    EXPECT_FALSE(platform::readWindowPlace(file).has_value());  // none yet
+    std::string error;
+    const WindowPlace first{720, 1280, SDL_Point{-300, 25}};
+    ASSERT_TRUE(platform::writeWindowPlace(file, first, error)) << error;
+    EXPECT_EQ(text(platform::readWindowPlace(file)), text(first));
+
+    const WindowPlace sizeOnly{540, 960, std::nullopt};
+    ASSERT_TRUE(platform::writeWindowPlace(file, sizeOnly, error)) << error;
+    EXPECT_EQ(text(platform::readWindowPlace(file)), text(sizeOnly));
+    EXPECT_FALSE(std::filesystem::exists(dir / "window.txt.partial"));
+
+    // A folder where the file should be: the write fails with the reason.
+    const std::filesystem::path blocked = dir / "blocked";
+    std::filesystem::create_directories(blocked / "x");
+    EXPECT_FALSE(platform::writeWindowPlace(blocked, first, error));
+    EXPECT_NE(error.find("blocked"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
