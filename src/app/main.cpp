@@ -31,10 +31,19 @@ int fail(int status, const std::string& why) {
     return status;
 }
 
+/// A run that records the screen (`--screenshot-dir`) or ends by itself (`--quit-after`)
+/// is a tool's run, not a player's: it opens at the size the command line says (540x960
+/// unless told), whatever a player left, and leaves the player's window place alone.
+bool aToolsRun(const app::Options& options) {
+    return !options.screenshotDir.empty() || options.quitAfterSec.has_value();
+}
+
 /// The window opens at the size and place the player left it last time; a size or full
 /// screen asked for on the command line wins.
 void applyRememberedPlace(const app::Options& options, const std::filesystem::path& file,
                           platform::WindowSettings& window) {
+    if (aToolsRun(options))
+        return;
     const std::optional<platform::WindowPlace> kept = platform::readWindowPlace(file);
     if (!kept || options.fullscreen)
         return;
@@ -118,7 +127,8 @@ int run(const app::Options& options) {
                               .screenshotDir = options.screenshotDir,
                               .screenshotEverySec = options.screenshotEverySec});
     const int status = loop.run();
-    rememberPlace(desktop.window(), placeFile);
+    if (!aToolsRun(options))
+        rememberPlace(desktop.window(), placeFile);
     return status;
 }
 
