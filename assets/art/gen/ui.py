@@ -418,12 +418,15 @@ def body_text(s, text, cx, cy, size, col=INK, face='round'):
 
 
 def pop_go_stop():
-    w, h = 1080, 720      # 5.4 x 3.6
+    w, h = 1080, 1020     # 5.4 x 5.1
     s = Svg(w, h)
     panel(s, w, h, '고? 스톱?')
     # the line under the title (what the score has just done) is the game's text
     inset(s, 80, 250, w - 160, 200)
-    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 484, 30, col=INK_SOFT)
+    # the points that made the score, in two columns of the game's text
+    inset(s, 80, 470, w - 160, 280)
+    s.line(w / 2, 490, w / 2, 730, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
+    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 784, 30, col=INK_SOFT)
     footer(s, w, h, 180)
     return s
 
@@ -465,18 +468,22 @@ def pop_chongtong():
 
 
 def pop_result():
-    w, h = 1200, 1360     # 6.0 x 6.8
+    w, h = 1200, 1770     # 6.0 x 8.85
     s = Svg(w, h)
     panel(s, w, h, None, color='brown', title_h=170)
     labels = (('점수', 150), ('배수', 480), ('판돈', 810))
     for lab, x in labels:
         inset(s, x, 260, 240, 150)
         body_text(s, lab, x + 120, 230, 38, col=INK_SOFT)
-    # the multiplier box (label and inset, y 440 to 720) is pop_result_detail()
-    body_text(s, '금액', w / 2, 776, 40, col=INK_SOFT)
-    inset(s, 80, 810, w - 160, 150)
-    body_text(s, '전적', 190, 1035, 40, col=INK_SOFT)
-    inset(s, 260, 990, w - 340, 90)
+    # the points that made the score, in two columns of the game's text
+    body_text(s, '점수 내역', w / 2, 466, 36, col=INK_SOFT)
+    inset(s, 80, 500, w - 160, 330)
+    s.line(w / 2, 530, w / 2, 800, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
+    # the multiplier box (label and inset, y 850 to 1130) is pop_result_detail()
+    body_text(s, '금액', w / 2, 1186, 40, col=INK_SOFT)
+    inset(s, 80, 1220, w - 160, 150)
+    body_text(s, '전적', 190, 1445, 40, col=INK_SOFT)
+    inset(s, 260, 1400, w - 340, 90)
     footer(s, w, h, 200)
     return s
 
