@@ -213,6 +213,20 @@ def wait_sign():
     return s
 
 
+def my_turn_sign():
+    """The player's counterpart of the opponent's sign: the same pill, on the player's
+    side of the table, with a gold face so that the two never read alike."""
+    s = Svg(520, 140)     # 2.6 x 0.7
+    s.path(rounded_rect_path(6, 12, 508, 120, 60), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(6, 6, 508, 120, 60), fill=s.linear([(0, GOLD_LIGHT), (1, GOLD)]), stroke=INK,
+           stroke_width='4')
+    d = glyphs.text_path('내 차례', 60, 236, 66, face='round', valign='middle')
+    s.path(d, fill=INK)
+    # a hand pointing down at the cards to play
+    s.path('M430 40L430 84L412 84L440 112L468 84L450 84L450 40Z', fill=INK)
+    return s
+
+
 def chongtong_notice():
     s = Svg(480, 180)     # 2.4 x 0.9
     s.path(rounded_rect_path(10, 24, 460, 140, 70), fill=INK, opacity='0.35')
