@@ -493,7 +493,9 @@ def pop_result():
     body_text(s, '점수 내역', w / 2, 466, 36, col=INK_SOFT)
     inset(s, 80, 500, w - 160, 330)
     s.line(w / 2, 530, w / 2, 800, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
-    # the multiplier box (label and inset, y 850 to 1130) is pop_result_detail()
+    # the multiplier box (label and inset, y 850 to 1130) is pop_result_detail(); when
+    # no multiplier applied the box is not drawn and these words show in its place
+    body_text(s, '배수 없음 · 점수 그대로', w / 2, 1010, 34, col=INK_SOFT)
     body_text(s, '금액', w / 2, 1186, 40, col=INK_SOFT)
     inset(s, 80, 1220, w - 160, 150)
     body_text(s, '전적', 190, 1445, 40, col=INK_SOFT)
