@@ -54,9 +54,8 @@ int showScoreLines(engine::GameObject& popup, const std::vector<ScoreLine>& line
     for (std::size_t index = 0; index < shown; ++index) {
         const std::size_t column = index / rowsUsed;
         const std::size_t row = index % rowsUsed;
-        // A line alone spans the box: its points in the right column.
         const Slot& slot = slots[column * rows + row];
-        engine::GameObject* points = shown == 1 ? slots[rows + row].points : slot.points;
+        engine::GameObject* points = slot.points;
         slot.label->setText(lines[index].label);
         points->setText(pointsText(lines[index]));
         // The rows used are centred in the box.

@@ -12,6 +12,6 @@ class GameObject;
 }
 
 /// Writes `lines` into `popup`'s slots, the first half in the left column and the rest in
-/// the right, the rows used centred in the box; a single line stands in the middle. The
-/// slots left over are emptied. Returns how many lines found a slot.
+/// the right, the rows used centred in the box. The slots left over are emptied. Returns
+/// how many lines found a slot.
 int showScoreLines(engine::GameObject& popup, const std::vector<ScoreLine>& lines);
