@@ -21,7 +21,7 @@ def required_keys():
     keys += ['floor_free', 'floor_001', 'floor_002', 'floor_003', 'floor_004']
     keys += ['Show_Godori', 'Show_Hongdan', 'Show_Chungdan', 'Show_Chodan', 'Show_3Gwang', 'Show_4Gwang',
              'Show_5Gwang', 'Show_Bomb', 'Show_GetPi', 'show_ssul', 'show_ddadak', 'show_jjock', 'show_bbuck',
-             'Show_Stop', 'Show_Go', 'Show_ThreeBbuck', 'Show_SelfBbuck', 'Show_Hundle', 'Show_wait', 'itemTime']
+             'Show_Stop', 'Show_Go', 'Show_ThreeBbuck', 'Show_SelfBbuck', 'Show_Hundle', 'Show_wait', 'Show_myturn', 'itemTime']
     for side in ('npc', 'player'):
         keys += ['idc_%s_go_%d' % (side, k) for k in range(9)]
         for kind in ('godori', 'hongdan', 'chungdan', 'chodan'):

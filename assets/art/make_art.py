@@ -43,6 +43,7 @@ def build():
     for key, svg in ui.banner_set().items():
         put(key, 'banners/%s.svg' % key, svg)
     put('Show_wait', 'banners/Show_wait.svg', ui.wait_sign())
+    put('Show_myturn', 'banners/Show_myturn.svg', ui.my_turn_sign())
 
     # the indicator rows: one picture per count, shared by both sides
     for k in range(9):

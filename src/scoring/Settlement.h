@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scoring/ScoreBoard.h"
+#include "scoring/ScoreLines.h"
 
 /// The multipliers, in the order the result screen lists them.
 enum class FactorKind { Mungdda, PiBak, GwangBak, GoBak, Shakes, DrawnHands, Push, Go };
@@ -116,8 +117,9 @@ struct HandEnd {
 
 /// All that the end of a hand settled, as the result popup shows it.
 struct HandResult {
-    int win = 0;            ///< the outcome (see `endOfHand`)
-    Settlement settlement;  ///< the winner's; empty for a drawn hand
+    int win = 0;                   ///< the outcome (see `endOfHand`)
+    Settlement settlement;         ///< the winner's; empty for a drawn hand
+    std::vector<ScoreLine> lines;  ///< the points of the winner's score; none for a drawn hand
     HandEnd end;
     CarryOver played;           ///< the carry-over the hand was played with
     Purses before;              ///< both sides' money before the settlement

@@ -9,6 +9,7 @@
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
 #include "table/GameManager.h"
+#include "table/ScoreLinesText.h"
 #include "util/Util.h"
 
 namespace {
@@ -115,6 +116,7 @@ void DrawScore::start() {
 
 void DrawScore::DrawScoreText(const HandResult& hand) {
     const Settlement& settled = hand.settlement;
+    showScoreLines(gameObject(), hand.lines);
     setText(textScoreDetail, settled.detailLine());
     std::string moneyText = hand.win == 1 ? "-" : "+";
     moneyText.append(Util::groupedNumber(hand.end.amount));

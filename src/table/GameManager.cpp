@@ -89,6 +89,8 @@ void GameManager::findSceneObjects() {
     showBbuck = find("show_bbuck");
     showStop = find("Show_Stop");
     showWait = find("Show_wait");
+    showMyTurn = find("Show_myturn");
+    textPileCount = find("textPileCount");
     showThreeBbuck = find("Show_ThreeBbuck");
     showSelfbbuck = find("Show_SelfBbuck");
     showGwang = {find("Show_3Gwang"), find("Show_4Gwang"), find("Show_5Gwang")};
@@ -158,6 +160,7 @@ void GameManager::update() {
     handleBackKey();
     dispatchTurn();
     handleCardTouch();
+    refreshTableSigns();
 }
 
 void GameManager::handleBackKey() {

@@ -215,6 +215,14 @@ class GameManager : public engine::Behaviour {
                        *textNpcCountTen = nullptr, *textPlayerCountTen = nullptr,
                        *textScoreBae = nullptr, *textPanMoney = nullptr, *textGoCount = nullptr;
     engine::GameObject* itemTime = nullptr;
+    /// The player's counterpart of "Show_wait", and the chip with the pile's count.
+    engine::GameObject *showMyTurn = nullptr, *textPileCount = nullptr;
+
+    // --- the signs that follow the table (TableSigns.cpp) ---
+    /// The table waits for the player's card: the turn is his and a touch would play.
+    [[nodiscard]] bool playerCardAwaited() const;
+    /// "내 차례" while the player's card is awaited, and the count of the pile.
+    void refreshTableSigns();
 
   private:
     void findSceneObjects();

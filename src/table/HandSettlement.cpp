@@ -45,6 +45,8 @@ HandResult settleEndedHand(DataEntry& entry) {
             hand.win == 2 ? GameManager::playerScoreBoard : GameManager::npcScoreBoard;
         hand.settlement =
             settlementOf(winner, hand.played.pushCount, hand.played.nagari, hand.stake);
+        hand.lines = scoreLines(winner, hand.win == 2 ? GameManager::hand.playerGainCard
+                                                      : GameManager::hand.npcGainCard);
     }
     hand.end = endOfHand(hand.win, GameManager::playerScoreBoard, GameManager::npcScoreBoard,
                          hand.played, hand.before);

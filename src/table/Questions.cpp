@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "presentation/PopUpManager.h"
 #include "table/GameManager.h"
+#include "table/ScoreLinesText.h"
 
 namespace {
 
@@ -90,6 +91,9 @@ engine::Routine GameManager::askGoStop(int score) {
     if (engine::GameObject* headline =
             popup != nullptr ? popup->findChild("textHeadline") : nullptr)
         headline->setText(goStopHeadline(score, playerScoreBoard.goCount));
+    // What the score is made of, before the player decides.
+    if (popup != nullptr)
+        showScoreLines(*popup, scoreLines(playerScoreBoard, hand.playerGainCard));
     co_await chooseGo();
     show(textStopScore, false);
     show(textScoreBae, false);

@@ -22,6 +22,7 @@
 #include "screens/MainMenu.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
+#include "table/ScoreLinesShown.h"
 
 namespace {
 
@@ -426,6 +427,39 @@ TEST_F(ResultScreenTest, ShowsTheBreakdownOfTheWinnersMultipliers) {
     EXPECT_EQ(text("textScorePandon"), "20");
     EXPECT_EQ(text("textGetMoney"), "+1,920");
     EXPECT_EQ(record().playerMoney, 2000 + 1920);
+}
+
+TEST_F(ResultScreenTest, ListsThePointsOfTheWinnersScoreInTwoColumns) {
+    auto captured = [](const std::vector<std::string>& names) {
+        std::vector<Card> out;
+        for (const std::string& n : names)
+            out.push_back(*deckCard(n));
+        return out;
+    };
+    // The player wins with three gwang, the birds, twelve pi and two Go: 11 + 2 points.
+    GameManager::hand.playerGainCard =
+        captured({"1-1", "3-1", "8-1", "2-1", "4-1", "8-2", "11-2", "13-1", "1-3", "1-4", "2-3",
+                  "2-4", "3-3", "3-4", "4-3", "4-4"});
+    showResult(2, recordOf(0, 5000, 2000, 10), 13, 11, 2);
+    const std::vector<std::string> lines{"광 3장 3점", "피 12장 3점", "고도리 5점", "2고 +2"};
+    EXPECT_EQ(scoreLinesShown(*popup), lines);
+    EXPECT_EQ(text("textScoreGet"), "13") << "the lines add up to the points shown";
+    // Two rows used, centred in the box, the columns side by side.
+    const float y0 = popup->findChild("textScoreLine0")->position().y;
+    const float y1 = popup->findChild("textScoreLine1")->position().y;
+    EXPECT_FLOAT_EQ(popup->findChild("textScoreLine5")->position().y, y0);
+    EXPECT_FLOAT_EQ(popup->findChild("textScorePoints6")->position().y, y1);
+    EXPECT_FLOAT_EQ(y0 + y1, 2 * popup->findChild("textScoreLine2")->position().y)
+        << "the middle row of the box lies between them";
+
+    // The opponent's win by four of a month at the deal: its one line.
+    GameManager::hand.playerGainCard.clear();
+    GameManager::hand.npcGainCard.clear();
+    showResult(1, recordOf(0, 5000, 2000, 10), 10);
+    EXPECT_EQ(scoreLinesShown(*popup), std::vector<std::string>{"총통 10점"});
+    // A drawn hand has no points to list.
+    showResult(3, recordOf(0, 5000, 2000, 10), 0);
+    EXPECT_EQ(scoreLinesShown(*popup), std::vector<std::string>{});
 }
 
 TEST_F(ResultScreenTest, AnOutrightWinAfterADrawnHandShowsWhatItSettles) {

@@ -4,6 +4,7 @@
 
 #include "content/GameContent.h"
 #include "match/RulePlaySteps.h"
+#include "table/ScoreLinesShown.h"
 #include "table/TableFixture.h"
 
 namespace {
@@ -94,6 +95,24 @@ TEST_F(GoStopTest, TheQuestionSaysWhatTheScoreHasJustDone) {
 
     endTurn(2, piWorth(9));
     EXPECT_EQ(headline(), "9점으로 올랐습니다!") << "not the seven of the first offer";
+}
+
+TEST_F(GoStopTest, TheQuestionListsThePointsThatMadeTheScoreWithTheGoBonus) {
+    auto lines = [this] {
+        const engine::GameObject* popup = hw->world().find("Pop_GoandStop(Clone)");
+        return popup != nullptr ? scoreLinesShown(*popup) : std::vector<std::string>{};
+    };
+    // Three gwang and the birds: 8 points.
+    endTurn(2, {"1-1", "3-1", "8-1", "2-1", "4-1", "8-2", "1-3"});
+    EXPECT_EQ(lines(), (std::vector<std::string>{"광 3장 3점", "고도리 5점"}));
+    ASSERT_TRUE(hw->press("Btn_Go"));
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+
+    // Ten pi more: 9 points, and the Go already called counts one.
+    endTurn(2, {"1-1", "3-1", "8-1", "2-1", "4-1", "8-2", "1-3", "1-4", "2-3", "2-4", "3-3", "3-4",
+                "4-3", "4-4", "5-3", "5-4"});
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"광 3장 3점", "피 10장 1점", "고도리 5점", "1고 +1"}));
 }
 
 TEST_F(GoStopTest, TheStopAmountGoesWithThePopupAndThePlayersGoIsAnnounced) {

@@ -213,6 +213,20 @@ def wait_sign():
     return s
 
 
+def my_turn_sign():
+    """The player's counterpart of the opponent's sign: the same pill, on the player's
+    side of the table, with a gold face so that the two never read alike."""
+    s = Svg(520, 140)     # 2.6 x 0.7
+    s.path(rounded_rect_path(6, 12, 508, 120, 60), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(6, 6, 508, 120, 60), fill=s.linear([(0, GOLD_LIGHT), (1, GOLD)]), stroke=INK,
+           stroke_width='4')
+    d = glyphs.text_path('내 차례', 60, 236, 66, face='round', valign='middle')
+    s.path(d, fill=INK)
+    # a hand pointing down at the cards to play
+    s.path('M430 40L430 84L412 84L440 112L468 84L450 84L450 40Z', fill=INK)
+    return s
+
+
 def chongtong_notice():
     s = Svg(480, 180)     # 2.4 x 0.9
     s.path(rounded_rect_path(10, 24, 460, 140, 70), fill=INK, opacity='0.35')
@@ -434,12 +448,15 @@ def body_text(s, text, cx, cy, size, col=INK, face='round'):
 
 
 def pop_go_stop():
-    w, h = 1080, 720      # 5.4 x 3.6
+    w, h = 1080, 1020     # 5.4 x 5.1
     s = Svg(w, h)
     panel(s, w, h, '고? 스톱?')
     # the line under the title (what the score has just done) is the game's text
     inset(s, 80, 250, w - 160, 200)
-    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 484, 30, col=INK_SOFT)
+    # the points that made the score, in two columns of the game's text
+    inset(s, 80, 470, w - 160, 280)
+    s.line(w / 2, 490, w / 2, 730, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
+    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 784, 30, col=INK_SOFT)
     footer(s, w, h, 180)
     return s
 
@@ -481,18 +498,24 @@ def pop_chongtong():
 
 
 def pop_result():
-    w, h = 1200, 1360     # 6.0 x 6.8
+    w, h = 1200, 1770     # 6.0 x 8.85
     s = Svg(w, h)
     panel(s, w, h, None, color='brown', title_h=170)
     labels = (('점수', 150), ('배수', 480), ('판돈', 810))
     for lab, x in labels:
         inset(s, x, 260, 240, 150)
         body_text(s, lab, x + 120, 230, 38, col=INK_SOFT)
-    # the multiplier box (label and inset, y 440 to 720) is pop_result_detail()
-    body_text(s, '금액', w / 2, 776, 40, col=INK_SOFT)
-    inset(s, 80, 810, w - 160, 150)
-    body_text(s, '전적', 190, 1035, 40, col=INK_SOFT)
-    inset(s, 260, 990, w - 340, 90)
+    # the points that made the score, in two columns of the game's text
+    body_text(s, '점수 내역', w / 2, 466, 36, col=INK_SOFT)
+    inset(s, 80, 500, w - 160, 330)
+    s.line(w / 2, 530, w / 2, 800, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
+    # the multiplier box (label and inset, y 850 to 1130) is pop_result_detail(); when
+    # no multiplier applied the box is not drawn and these words show in its place
+    body_text(s, '배수 없음 · 점수 그대로', w / 2, 1010, 34, col=INK_SOFT)
+    body_text(s, '금액', w / 2, 1186, 40, col=INK_SOFT)
+    inset(s, 80, 1220, w - 160, 150)
+    body_text(s, '전적', 190, 1445, 40, col=INK_SOFT)
+    inset(s, 260, 1400, w - 340, 90)
     footer(s, w, h, 200)
     return s
 

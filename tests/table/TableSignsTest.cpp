@@ -1,0 +1,92 @@
+// The signs that follow the table: "내 차례" exactly while the table waits for the
+// player's card, never together with the opponent's "상대 차례", and the chip beside the
+// pile that counts the cards left as they are flipped.
+#include <set>
+#include <string>
+
+#include "content/GameContent.h"
+#include "engine/GameObject.h"
+#include "table/TableFixture.h"
+
+namespace {
+
+TEST_F(GameTableTest, TheSignsFollowTheTurnsAndThePileThroughAWholeHand) {
+    for (std::uint64_t s : {3u, 8u, 21u}) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        TearDown();
+        seed = s;
+        SetUp();
+        content::installAutoplay(hw->world());
+        boot();
+        GameManager& table = gm();
+        ASSERT_NE(table.showMyTurn, nullptr);
+        ASSERT_NE(table.textPileCount, nullptr);
+
+        bool wasAwaited = false, wasLaid = false;
+        std::size_t pileBefore = 0;
+        int awaitedFrames = 0, opponentFrames = 0;
+        std::set<std::string> counts;
+        auto everyFrame = [&] {
+            // The sign follows the frame after the turn changes hands; a state that held
+            // over two frames shows exactly.
+            const bool awaited = table.playerCardAwaited();
+            if (awaited == wasAwaited) {
+                EXPECT_EQ(table.showMyTurn->rendererEnabled(), awaited)
+                    << "at " << hw->world().time() << " s, turn " << GameManager::turn;
+            }
+            EXPECT_FALSE(table.showMyTurn->rendererEnabled() && table.showWait->rendererEnabled())
+                << "both turns signed at " << hw->world().time() << " s";
+            awaitedFrames += awaited ? 1 : 0;
+            opponentFrames += table.showWait->rendererEnabled() ? 1 : 0;
+            wasAwaited = awaited;
+
+            const std::size_t pile = table.hand.pileCard.size();
+            const bool laid = CardInit::bCompleteAni && wasLaid;
+            wasLaid = CardInit::bCompleteAni;
+            if (laid && pile == pileBefore && pile > 0) {
+                EXPECT_TRUE(table.textPileCount->rendererEnabled());
+                EXPECT_EQ(table.textPileCount->text(), std::to_string(pile));
+                counts.insert(table.textPileCount->text());
+            }
+            if (laid && pile == 0 && pileBefore == 0) {
+                EXPECT_FALSE(table.textPileCount->rendererEnabled()) << "an empty pile";
+            }
+            pileBefore = pile;
+            return GameManager::win != 0;
+        };
+        ASSERT_TRUE(hw->runUntil(everyFrame, 900)) << "stalled, turn " << GameManager::turn;
+        EXPECT_GT(awaitedFrames, 0);
+        EXPECT_GT(opponentFrames, 0);
+        EXPECT_GE(counts.size(), 8u) << "the chip counts down with the flips";
+        EXPECT_FALSE(table.showMyTurn->rendererEnabled()) << "the hand is over";
+    }
+}
+
+TEST_F(GameTableTest, TheWaitingTableSignsThePlayersTurnUntilHisCardIsTouched) {
+    boot();
+    // Asleep while it waits for the touch: the sign must already stand.
+    EXPECT_FALSE(hw->runAsWindow([] { return false; }, 60));
+    GameManager& table = gm();
+    ASSERT_TRUE(table.playerCardAwaited());
+    EXPECT_TRUE(table.showMyTurn->rendererEnabled());
+    EXPECT_FALSE(table.showWait->rendererEnabled());
+    EXPECT_EQ(table.textPileCount->text(), std::to_string(table.hand.pileCard.size()));
+
+    // The touch takes the sign away in the frame that plays the card.
+    const std::size_t pile = table.hand.pileCard.size();
+    ASSERT_TRUE(hw->press(table.hand.playerCard.front().fileName + "(Clone)"));
+    EXPECT_FALSE(table.playerCardAwaited());
+    EXPECT_FALSE(table.showMyTurn->rendererEnabled());
+    auto flipped = [&] { return table.hand.pileCard.size() < pile; };
+    ASSERT_TRUE(hw->runUntil([&] { return flipped() || GameManager::turn == 3; }, 10));
+    if (!flipped()) {
+        // The card matched two floor cards: take the first, and the flip follows.
+        ASSERT_TRUE(hw->press("CHOOSE_1"));
+        ASSERT_TRUE(hw->runUntil(flipped, 10));
+    }
+    EXPECT_TRUE(
+        hw->runUntil([&] { return table.textPileCount->text() == std::to_string(pile - 1); }, 0.1))
+        << "the flip is counted at once";
+}
+
+}  // namespace
