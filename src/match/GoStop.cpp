@@ -99,7 +99,7 @@ RuleSteps endOfNpcTurn(HandState& s) {
         calcMoney(s);
         // The opponent goes only while the player has not gone and has little; a
         // thinking opponent is asked instead.
-        bool go = cardsLeft && s.playerScoreBoard.goCount <= 0 && s.playerScoreBoard.score <= 4;
+        bool go = basicGoes(s, Side::Npc);
         if (cardsLeft && s.npcAnswers) {
             s.turn = static_cast<int>(Waiting::GoOrStop);
             s.isGo = -1;
@@ -160,6 +160,22 @@ void calcMoney(HandState& s) {
     const SettledBoards settled = settleWinner(scorer, otherBoard, s.pushCount, s.nagari);
     scorer = settled.scorer;
     otherBoard = settled.other;
+}
+
+bool basicGoes(const HandState& s, Side side) {
+    const ScoreBoard& otherBoard = s.boardOf(other(side));
+    return !s.handOf(side).empty() && otherBoard.goCount <= 0 && otherBoard.score <= 4;
+}
+
+int basicAnswer(const HandState& s, Side side) {
+    switch (static_cast<Waiting>(s.turn)) {
+        case Waiting::GoOrStop:
+            return basicGoes(s, side) ? 1 : 2;
+        case Waiting::SeptemberAnimal:
+            return 1;
+        default:
+            return 2;
+    }
 }
 
 }  // namespace rules

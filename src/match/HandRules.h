@@ -52,6 +52,12 @@ void markHand(HandState& s);
 [[nodiscard]] std::size_t npcChoice(const HandState& s);
 /// The card the opponent's fixed priorities would play from `side`'s hand.
 [[nodiscard]] std::size_t basicChoice(const HandState& s, Side side);
+/// The opponent's fixed rule for Go: `side` goes only while it still holds a card and the
+/// other side has not gone and has 4 points or less.
+[[nodiscard]] bool basicGoes(const HandState& s, Side side);
+/// The fixed priorities' answer to the question `side` is asked: Go or Stop by
+/// `basicGoes` (1 Go, 2 Stop), the September animal kept a ten (1), anything else 2.
+[[nodiscard]] int basicAnswer(const HandState& s, Side side);
 /// Whether one of the opponent's priorities chose the card (else it plays its first
 /// card, or its second when the first is of the pile top's month).
 [[nodiscard]] bool npcHasPreference(const HandState& s);

@@ -1,6 +1,7 @@
 #include "match/Rollout.h"
 
 #include "match/BuiltInPlayer.h"
+#include "match/HandRules.h"
 #include "match/PlayerView.h"
 #include "scoring/Settlement.h"
 
@@ -30,20 +31,9 @@ std::size_t handCard(const HandState& s, Side side, RolloutPolicy policy) {
 }
 
 int answer(const HandState& s, Side side, RolloutPolicy policy) {
-    switch (static_cast<Waiting>(s.turn)) {
-        case Waiting::GoOrStop: {
-            if (policy == RolloutPolicy::BuiltIn)
-                return builtin::answerGoStop(viewOf(s, side));
-            const ScoreBoard& otherBoard = s.boardOf(other(side));
-            const bool go =
-                !s.handOf(side).empty() && otherBoard.goCount <= 0 && otherBoard.score <= 4;
-            return go ? 1 : 2;
-        }
-        case Waiting::SeptemberAnimal:
-            return 1;
-        default:
-            return 2;
-    }
+    if (static_cast<Waiting>(s.turn) == Waiting::GoOrStop && policy == RolloutPolicy::BuiltIn)
+        return builtin::answerGoStop(viewOf(s, side));
+    return rules::basicAnswer(s, side);
 }
 
 void runStep(HandState& s, RuleSteps& steps, Side side, RolloutPolicy policy,

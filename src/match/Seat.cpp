@@ -17,20 +17,7 @@ class BasicSeat final : public Seat {
     int chooseFloorCard(const HandState&, Side, const Card& first, const Card& second) override {
         return first.values < second.values ? 1 : 0;
     }
-    int answer(const HandState& s, Side side) override {
-        switch (static_cast<Waiting>(s.turn)) {
-            case Waiting::GoOrStop: {
-                const ScoreBoard& otherBoard = s.boardOf(other(side));
-                const bool go =
-                    !s.handOf(side).empty() && otherBoard.goCount <= 0 && otherBoard.score <= 4;
-                return go ? 1 : 2;
-            }
-            case Waiting::SeptemberAnimal:
-                return 1;
-            default:
-                return 2;
-        }
-    }
+    int answer(const HandState& s, Side side) override { return rules::basicAnswer(s, side); }
 };
 
 /// The built-in player: everything from its side's view.

@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "persistence/FileManager.h"
+#include "screens/BackToMenu.h"
 
 namespace {
 
@@ -284,14 +285,7 @@ void Gallery::CountDown() {
 // --- the way back ----------------------------------------------------------------------
 
 void Gallery::leaveForMenu() {
-    // Once: a key held over several frames, or the button after the key, leaves only once.
-    if (bCallBack)
-        return;
-    bCallBack = true;
-    engine::World& w = world();
-    destroyTiles();
-    if (engine::GameObject* group = w.find(Root))
-        w.destroy(*group);
-    engine::show(loading, true);
-    w.loadScene(MenuScene);
+    if (!bCallBack)
+        destroyTiles();
+    leaveForMenuOnce(world(), bCallBack);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "screens/BackToMenu.h"
 
 namespace {
 
@@ -71,14 +72,5 @@ void Help::showCurrentPage() {
 }
 
 void Help::leaveForMenu() {
-    // Once: a key held over several frames, or the button after the key, leaves only once.
-    if (bCallBack)
-        return;
-    bCallBack = true;
-    engine::World& w = world();
-    if (engine::GameObject* group = w.find(Root))
-        w.destroy(*group);
-    if (engine::GameObject* loading = w.find(LoadingPicture))
-        loading->setRendererEnabled(true);
-    w.loadScene(MenuScene);
+    leaveForMenuOnce(world(), bCallBack);
 }
