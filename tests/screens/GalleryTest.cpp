@@ -1,8 +1,7 @@
 // The gallery as the player meets it: the scene as the artist built it, each page laid
 // out from the saved record (covered, partly uncovered, whole), the touch message's
 // blink, the page buttons stopping at both ends, the picture's save and wallpaper calls
-// and the one way back to the menu. Pictures the artists have not drawn yet take their
-// agreed sizes here, so that touches land as they will.
+// and the one way back to the menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,25 +30,6 @@ const content::GameContent& loadedContent() {
     return *loaded;
 }
 
-/// The gallery's pictures as agreed with the artists, for those not drawn yet.
-void addAgreedArt(engine::ArtManifest& manifest) {
-    auto agree = [&manifest](const std::string& key, engine::Vec2 size) {
-        if (manifest.find(key) == nullptr)
-            manifest.add(key, {"agreed/" + key + ".svg", size});
-    };
-    agree("Gallery_Background", {5.7f, 10.4f});
-    agree("Gallery_Frame", {3.6f, 4.8f});
-    agree("Gallery_TouchMsg", {4.4f, 0.5f});
-    agree("Gallery_Toast", {4.8f, 0.7f});
-    agree("Btn_SavePhoto", {1.6f, 0.6f});
-    agree("Btn_Wallpaper", {1.6f, 0.6f});
-    for (int page = 0; page < Gallery::PageCount; ++page) {
-        agree(Gallery::pictureName(page), {3.6f, 4.8f});
-        for (int tile = 0; tile < Gallery::TileCount; ++tile)
-            agree(Gallery::tileResource(page, tile), {1.2f, 1.2f});
-    }
-}
-
 DataEntry recordAt(int playTime, int level) {
     DataEntry record = makeNewRecord("20261224");
     record.playTime = playTime;
@@ -61,7 +41,6 @@ class GalleryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         manifest = loadedContent().manifest();
-        addAgreedArt(manifest);
         freshWorld();
     }
 
@@ -169,7 +148,7 @@ TEST_F(GalleryTest, TheSceneHoldsEveryObjectTheGalleryNamesWithItsButtonsBound) 
     EXPECT_EQ(loading->parent(), nullptr) << "the loading picture outlives the group";
     EXPECT_FALSE(loading->rendererEnabled());
 
-    // A misspelt key would leave a hole without a word: every picture is drawn or agreed.
+    // A misspelt key would leave a hole without a word: every picture is drawn.
     for (const engine::GameObject* o : world().objects()) {
         if (o->sprite()) {
             EXPECT_NE(manifest.find(o->sprite()->key), nullptr) << o->name();
