@@ -2,6 +2,7 @@
 // document that stops short, the document's settings reaching the game, and documents the
 // tool must refuse.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,7 +31,7 @@ json plainHand() {
 ToolRun runScenario(const std::string& documentText, bool withErrors = false) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
-        ("gostop-scenario-" +
+        ("gostop-scenario-" + std::to_string(::getpid()) + "-" +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::ofstream(file) << documentText;
     return runTool("scenario '" + file.string() + "'" + (withErrors ? " 2>&1" : " 2>/dev/null"));
