@@ -12,8 +12,12 @@ const [siteDir, screenshotPath] = process.argv.slice(2);
 const FirstFrameLimitMs = 3000;
 // The game's design size, which the canvas shows in proportion.
 const Design = { width: 540, height: 960 };
-// The first hand slot: world (-1.81, 0.63) on the table, drawn at this design pixel.
+// The first hand slot: world (-1.81, 0.63) on the table, drawn around this design pixel.
 const FirstHandCard = { x: 52, y: 750 };
+const FirstHandSlot = { x: 0, y: 690, width: 100, height: 125 };
+// A window of another shape than the game's: the page scales the canvas to fit, and a
+// touch lands where it is drawn.
+const Viewport = { width: 720, height: 1000 };
 const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
@@ -100,7 +104,7 @@ async function main() {
     });
     const errors = [];
     try {
-        const page = await browser.newPage({ viewport: Design });
+        const page = await browser.newPage({ viewport: Viewport });
         page.on('pageerror', (e) => errors.push(e.message));
 
         await page.goto(site);
@@ -110,7 +114,10 @@ async function main() {
 
         // The deal, then the table waits for the player's card.
         await tableAtRest(page, 1500, 30000);
-        const slot = { x: 0, y: 690, width: 100, height: 125 };
+        const corner = await canvasPoint(page, FirstHandSlot);
+        const far = await canvasPoint(page, { x: FirstHandSlot.x + FirstHandSlot.width,
+                                              y: FirstHandSlot.y + FirstHandSlot.height });
+        const slot = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
         const before = await page.screenshot({ clip: slot });
         const target = await canvasPoint(page, FirstHandCard);
         await page.mouse.click(target.x, target.y);
