@@ -156,10 +156,10 @@ int renameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 #endif
     // A file system without no-replace renames: a hard link fails on a taken name too.
     if (::link(from.c_str(), to.c_str()) != 0) {
-        if (errno != ENOSYS && errno != EPERM && errno != EMLINK)
+        if (errno != ENOSYS && errno != EMLINK)
             return errno;
-        // Nor hard links (a browser's file system, where no other process renames): a
-        // look before the rename keeps a taken name.
+        // Nor hard links (a web page's file system answers EMLINK to every link, and no
+        // other process renames there): a look before the rename keeps a taken name.
         struct stat taken {};
         if (::lstat(to.c_str(), &taken) == 0)
             return EEXIST;
