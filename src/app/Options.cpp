@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
+
+#include "engine/DecimalText.h"
 
 namespace app {
 namespace {
@@ -17,7 +20,12 @@ template <class T>
 std::optional<T> wholeNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    std::from_chars_result read;
+    if constexpr (std::is_same_v<T, double>)
+        read = engine::fromChars(text.data(), end, value);
+    else
+        read = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = read;
     if (ec != std::errc() || ptr != end || text.empty())
         return std::nullopt;
     return value;

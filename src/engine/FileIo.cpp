@@ -148,13 +148,23 @@ namespace {
 /// Renames without replacing an existing file; returns 0 or the error number (EEXIST
 /// when `to` is taken).
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
+#endif
     // A file system without no-replace renames: a hard link fails on a taken name too.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno != ENOSYS && errno != EMLINK)
+            return errno;
+        // Nor hard links (a web page's file system answers EMLINK to every link, and no
+        // other process renames there): a look before the rename keeps a taken name.
+        struct stat taken {};
+        if (::lstat(to.c_str(), &taken) == 0)
+            return EEXIST;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
     if (::unlink(from.c_str()) != 0) {
         const int error = errno;
         ::unlink(to.c_str());

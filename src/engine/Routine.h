@@ -12,14 +12,13 @@
 // destroys their frames at a point where none of them is running.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <utility>
 #include <vector>
 
+#include "engine/CoroutineSupport.h"
 #include "engine/Time.h"
 
 namespace engine {

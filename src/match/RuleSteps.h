@@ -4,12 +4,12 @@
 // `RuleSteps`), whose events come first.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
 #include <vector>
 
+#include "engine/CoroutineSupport.h"
 #include "match/RuleEvent.h"
 
 class RuleSteps {

@@ -2,7 +2,10 @@
 
 #include "match/SeenHand.h"
 
-OpponentThinker::~OpponentThinker() = default;  // the worker is joined
+OpponentThinker::~OpponentThinker() {
+    if (worker_.joinable())
+        worker_.join();
+}
 
 template <class Work>
 void OpponentThinker::run(Work work) {
@@ -15,7 +18,7 @@ void OpponentThinker::run(Work work) {
         ready_.store(true, std::memory_order_release);
         return;
     }
-    worker_ = std::jthread([this, work] {
+    worker_ = std::thread([this, work] {
         work();
         ready_.store(true, std::memory_order_release);
     });

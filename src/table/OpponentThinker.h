@@ -42,5 +42,5 @@ class OpponentThinker {
     StrongMove move_{};
     int answer_ = 2;
     int plannedMonth_ = 0;
-    std::jthread worker_;
+    std::thread worker_;  // joined before the next search and at the end
 };

@@ -9,6 +9,7 @@
 #include "platform/sdl/HangulFont.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/ThreadSupport.h"
 
 namespace platform {
 
@@ -67,8 +68,10 @@ bool DesktopPlatform::open(const PlatformSettings& settings, std::string& error)
 
     audio_ = std::make_unique<SdlAudio>(settings.assetDir / "sound");
     // Without a device the game plays silent, and says so once the opening has failed.
-    if (settings.audio)
+    if (settings.audio && ThreadsAvailable)
         audio_->openInBackground();
+    else if (settings.audio)
+        (void)audio_->open();
     return true;
 }
 
@@ -83,7 +86,7 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
     s.native = &native_;
     s.links = &links_;
     s.dataDir = std::move(dataDir);
-    s.backgroundWork = true;
+    s.backgroundWork = ThreadsAvailable;
     return s;
 }
 

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/sdl/DesktopPlatform.h"
@@ -25,6 +29,9 @@ constexpr double MaxSleepSec = 5;
 }  // namespace
 
 int FrameLoop::run() {
+#ifdef __EMSCRIPTEN__
+    return runInBrowser();
+#endif
     engine::RealClock clock(settings_.timeScale);
     const Uint64 ticksPerSec = SDL_GetPerformanceFrequency();
     const Uint64 framePeriod = ticksPerSec / static_cast<Uint64>(platform_->window().refreshRate());
@@ -33,32 +40,9 @@ int FrameLoop::run() {
     double sleptSec = 0;
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        platform_->pumpEvents(*world_);
-        if (minimise_.minimised()) {
-            holdWhileMinimised();
-            // The time the window spent minimised is not game time.
-            clock.tick();
-            sleptSec = 0;
-            // The restore, or the close that ended the hold, which this frame carries out.
-            platform_->pumpEvents(*world_);
-        }
-        world_->step(clock.tick(sleptSec));
+        const bool goOn = frame(clock, sleptSec, status);
         sleptSec = 0;
-        // A scene loaded at the end of this frame starts in the next one: until then the
-        // last picture stays on the screen, and a screenshot waits for the next frame.
-        if (!world_->sceneAwaitsStart() && (screenshotDue() || platform_->needsDraw(*world_))) {
-            platform_->draw(*world_);
-            if (!takeDueScreenshots()) {
-                status = 1;
-                break;
-            }
-            platform_->present();
-        }
-        if (world_->quitRequested())
-            break;
-        // The run's own time: a question that holds the game does not hold the run.
-        if (settings_.quitAfterSec &&
-            world_->runTime() + engine::TimeEpsilon >= *settings_.quitAfterSec)
+        if (!goOn)
             break;
 
         // Nothing due for longer than a frame: sleep until then, or until input comes.
@@ -81,6 +65,80 @@ int FrameLoop::run() {
     world_->applicationQuit();
     return status;
 }
+
+bool FrameLoop::frame(engine::RealClock& clock, double sleptSec, int& status) {
+    platform_->pumpEvents(*world_);
+    if (minimise_.minimised()) {
+        holdWhileMinimised();
+        // The time the window spent minimised is not game time.
+        clock.tick();
+        sleptSec = 0;
+        // The restore, or the close that ended the hold, which this frame carries out.
+        platform_->pumpEvents(*world_);
+    }
+    world_->step(clock.tick(sleptSec));
+    // A scene loaded at the end of this frame starts in the next one: until then the
+    // last picture stays on the screen, and a screenshot waits for the next frame.
+    if (!world_->sceneAwaitsStart() && (screenshotDue() || platform_->needsDraw(*world_))) {
+        platform_->draw(*world_);
+        if (!takeDueScreenshots()) {
+            status = 1;
+            return false;
+        }
+        platform_->present();
+        ++framesShown_;
+    }
+    if (world_->quitRequested())
+        return false;
+    // The run's own time: a question that holds the game does not hold the run.
+    return !(settings_.quitAfterSec &&
+             world_->runTime() + engine::TimeEpsilon >= *settings_.quitAfterSec);
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The page's hooks (index.html): a new picture is on the canvas; the game has ended.
+EM_JS(void, tellPageFrameShown, (int count), {
+    if (Module.onFrameShown)
+        Module.onFrameShown(count);
+});
+EM_JS(void, tellPageQuit, (int status), {
+    if (Module.onQuit)
+        Module.onQuit(status);
+});
+
+}  // namespace
+
+int FrameLoop::runInBrowser() {
+    // The browser calls each frame from its animation callback, which paces the loop; the
+    // call below never returns, and what this run set up stays alive for the page's life.
+    struct Run {
+        FrameLoop* loop;
+        engine::RealClock clock;
+        int status = 0;
+        int shown = 0;
+    };
+    static Run run{this, engine::RealClock(settings_.timeScale)};
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            Run& r = *static_cast<Run*>(arg);
+            const bool goOn = r.loop->frame(r.clock, 0, r.status);
+            // The page learns of each new picture (its first one ends the loading).
+            if (r.loop->framesShown_ != r.shown) {
+                r.shown = r.loop->framesShown_;
+                tellPageFrameShown(r.shown);
+            }
+            if (!goOn) {
+                emscripten_cancel_main_loop();
+                r.loop->world_->applicationQuit();
+                tellPageQuit(r.status);
+            }
+        },
+        &run, 0, 1);
+    return run.status;
+}
+#endif
 
 void FrameLoop::holdWhileMinimised() {
     const SoundHold muted(world_->services().audio);

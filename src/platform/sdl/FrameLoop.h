@@ -4,7 +4,8 @@
 // changed; while nothing is due (the table waits for a touch, say) the loop sleeps until
 // input comes or the world's next routine, timer, tween or animation frame is due.
 // While the window is minimised no frame runs at all and the sound is muted: the game
-// stands still until the window comes back.
+// stands still until the window comes back. In a web page the browser's animation
+// callback runs each frame instead, and the loop never sleeps.
 #pragma once
 
 #include <filesystem>
@@ -38,6 +39,13 @@ class FrameLoop {
     [[nodiscard]] int run();
 
   private:
+    /// One frame: input, a step of the world, the drawing when due. False when the run
+    /// ends after it (`status` then says how).
+    bool frame(engine::RealClock& clock, double sleptSec, int& status);
+#ifdef __EMSCRIPTEN__
+    /// Hands the frames to the browser's animation callback; never returns.
+    int runInBrowser();
+#endif
     [[nodiscard]] bool screenshotDue() const;
     /// Saves the screenshots that are due; false (logged) when one cannot be saved.
     bool takeDueScreenshots();
@@ -53,6 +61,7 @@ class FrameLoop {
     int shotsTaken_ = 0;
     engine::Seconds nextShotAt_ = 0;
     MinimiseWatch minimise_;  // from the loop's making on
+    int framesShown_ = 0;
 };
 
 }  // namespace platform

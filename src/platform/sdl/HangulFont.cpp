@@ -1,8 +1,28 @@
 #include "platform/sdl/HangulFont.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+
+namespace platform {
+
+// A web page has no fonts of the machine to look through: the build packs the Nanum
+// faces into the page's files, here.
+std::optional<FontFiles> findHangulFont(std::string& problem) {
+    const FontFiles packed{"/fonts/NanumSquareRoundR.ttf", "/fonts/NanumSquareRoundB.ttf", true};
+    std::error_code error;
+    if (!std::filesystem::exists(packed.regular, error)) {
+        problem = "the page holds no Hangul font";
+        return std::nullopt;
+    }
+    return packed;
+}
+
+}  // namespace platform
+
+#else
+
+#include <fontconfig/fontconfig.h>
 
 namespace platform {
 namespace {
@@ -75,3 +95,5 @@ std::optional<FontFiles> findHangulFont(std::string& problem) {
 }
 
 }  // namespace platform
+
+#endif

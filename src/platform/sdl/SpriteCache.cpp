@@ -9,6 +9,7 @@
 
 #include "engine/FileIo.h"
 #include "engine/Log.h"
+#include "platform/sdl/ThreadSupport.h"
 
 namespace platform {
 namespace {
@@ -66,7 +67,7 @@ SpriteCache::SpriteCache(SDL_Renderer& renderer, SDL_Surface* target)
             heldFormats_.push_back(held);
     }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const unsigned count = std::min(MaxWorkers, cores - 1);
+    const unsigned count = ThreadsAvailable ? std::min(MaxWorkers, cores - 1) : 0;
     for (unsigned i = 0; i < count; ++i)
         workers_.emplace_back([this] { workerLoop(); });
 }

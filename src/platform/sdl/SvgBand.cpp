@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/DecimalText.h"
+
 namespace platform {
 namespace {
 
@@ -78,7 +80,7 @@ std::optional<std::vector<double>> numbers(std::string_view text) {
             continue;
         }
         double v = 0;
-        auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
+        auto [ptr, ec] = engine::fromChars(text.data() + i, text.data() + text.size(), v);
         if (ec != std::errc() || !std::isfinite(v))
             return std::nullopt;
         out.push_back(v);

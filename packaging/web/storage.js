@@ -1,0 +1,85 @@
+// The page's data folder, /data (the save file, the preferences, the statistics), kept
+// in the browser's localStorage across reloads. The game replaces each of its files by
+// writing a temporary file and renaming it over the old one; here that rename first
+// stores the new contents under the file's key, in one synchronous call, and only then
+// takes place. So a completed save is in the browser's storage before the game goes on,
+// and neither a reload nor a closed tab can take it back; a save that does not fit in
+// the storage fails as a full disk would, and the old file stays.
+(function () {
+    var dataDir = '/data';
+    var prefix = 'gostop:data/';
+    var noSpace = 51;  // ENOSPC
+
+    function keyOf(path) {
+        var name = PATH.normalize(path);
+        return name.indexOf(dataDir + '/') === 0 ? prefix + name.slice(dataDir.length + 1) : null;
+    }
+    function encode(bytes) {
+        var text = '';
+        for (var i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return btoa(text);
+    }
+    function decode(text) {
+        var raw = atob(text);
+        var bytes = new Uint8Array(raw.length);
+        for (var i = 0; i < raw.length; ++i)
+            bytes[i] = raw.charCodeAt(i);
+        return bytes;
+    }
+
+    function restore() {
+        FS.mkdirTree(dataDir);
+        for (var i = 0; i < localStorage.length; ++i) {
+            var key = localStorage.key(i);
+            if (key.indexOf(prefix) !== 0)
+                continue;
+            var path = dataDir + '/' + key.slice(prefix.length);
+            FS.mkdirTree(PATH.dirname(path));
+            FS.writeFile(path, decode(localStorage.getItem(key)));
+        }
+    }
+
+    function keepRenames() {
+        var rename = FS.rename;
+        FS.rename = function (from, to) {
+            var fromKey = keyOf(from);
+            var toKey = keyOf(to);
+            var before = toKey === null ? null : localStorage.getItem(toKey);
+            if (toKey !== null) {
+                try {
+                    localStorage.setItem(toKey, encode(FS.readFile(from)));
+                } catch (e) {
+                    console.error('the browser storage cannot hold ' + to + ': ' + e);
+                    throw new FS.ErrnoError(noSpace);
+                }
+            }
+            try {
+                rename(from, to);
+            } catch (e) {
+                if (toKey !== null) {
+                    if (before === null)
+                        localStorage.removeItem(toKey);
+                    else
+                        localStorage.setItem(toKey, before);
+                }
+                throw e;
+            }
+            if (fromKey !== null && fromKey !== toKey)
+                localStorage.removeItem(fromKey);
+        };
+        var unlink = FS.unlink;
+        FS.unlink = function (path) {
+            unlink(path);
+            var key = keyOf(path);
+            if (key !== null)
+                localStorage.removeItem(key);
+        };
+    }
+
+    Module.preRun = Module.preRun || [];
+    Module.preRun.push(function () {
+        restore();
+        keepRenames();
+    });
+})();

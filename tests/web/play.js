@@ -1,0 +1,151 @@
+// Plays the web build in headless Chromium: the page loads and shows its first frame in
+// time, a hand is dealt, a touch on a hand card plays it, and what the game saved is
+// still there after a reload. Usage: node play.js SITE_DIR SCREENSHOT.png
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const [siteDir, screenshotPath] = process.argv.slice(2);
+const FirstFrameLimitMs = 3000;
+// The game's design size, which the canvas shows in proportion.
+const Design = { width: 540, height: 960 };
+// The first hand slot: world (-1.81, 0.63) on the table, drawn around this design pixel.
+const FirstHandCard = { x: 52, y: 750 };
+const FirstHandSlot = { x: 0, y: 690, width: 100, height: 125 };
+// A window of another shape than the game's: the page scales the canvas to fit, and a
+// touch lands where it is drawn.
+const Viewport = { width: 720, height: 1000 };
+const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+/// A static server of the site on loopback, as any web server would serve it.
+function serve(siteDir) {
+    const dir = path.resolve(siteDir);
+    const server = http.createServer((req, res) => {
+        const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+        const file = path.join(dir, name === '/' ? 'index.html' : name);
+        if (!file.startsWith(dir) || !fs.existsSync(file)) {
+            res.writeHead(404).end();
+            return;
+        }
+        res.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
+        fs.createReadStream(file).pipe(res);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function firstFrame(page) {
+    await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null,
+                               { timeout: 30000 });
+    return page.evaluate(() => Module.firstFrameAt);
+}
+
+/// Waits until the table has stood still for `quietMs` (the game draws only what
+/// changes, so no new frame means it waits for the player).
+async function tableAtRest(page, quietMs, timeoutMs) {
+    const start = Date.now();
+    let last = -1;
+    let since = Date.now();
+    while (Date.now() - start < timeoutMs) {
+        const shown = await page.evaluate(() => Module.framesShown);
+        if (shown !== last) {
+            last = shown;
+            since = Date.now();
+        } else if (Date.now() - since >= quietMs) {
+            return;
+        }
+        await page.waitForTimeout(100);
+    }
+    throw new Error('the table never came to rest');
+}
+
+async function canvasPoint(page, designPoint) {
+    const box = await page.locator('canvas').boundingBox();
+    return { x: box.x + (designPoint.x * box.width) / Design.width,
+             y: box.y + (designPoint.y * box.height) / Design.height };
+}
+
+function stored(page) {
+    return page.evaluate(() => {
+        const files = {};
+        for (const key of Object.keys(localStorage))
+            if (key.startsWith('gostop:data/'))
+                files[key.slice('gostop:data/'.length)] = localStorage.getItem(key);
+        return files;
+    });
+}
+
+/// The files of the game's data folder as the running game sees them, in base64.
+function dataFolder(page) {
+    return page.evaluate(() => {
+        const files = {};
+        for (const name of FS.readdir('/data')) {
+            if (name === '.' || name === '..' || name.startsWith('.'))
+                continue;
+            const bytes = FS.readFile('/data/' + name);
+            let text = '';
+            for (const b of bytes)
+                text += String.fromCharCode(b);
+            files[name] = btoa(text);
+        }
+        return files;
+    });
+}
+
+async function main() {
+    const server = await serve(siteDir);
+    const site = `http://127.0.0.1:${server.address().port}/?seed=7&scene=Scene_Main`;
+    const browser = await chromium.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    });
+    const errors = [];
+    try {
+        const page = await browser.newPage({ viewport: Viewport });
+        page.on('pageerror', (e) => errors.push(e.message));
+
+        await page.goto(site);
+        const firstFrameMs = await firstFrame(page);
+        console.log(`first frame after ${Math.round(firstFrameMs)} ms`);
+        assert.ok(firstFrameMs <= FirstFrameLimitMs, `the first frame took ${firstFrameMs} ms`);
+
+        // The deal, then the table waits for the player's card.
+        await tableAtRest(page, 1500, 30000);
+        const corner = await canvasPoint(page, FirstHandSlot);
+        const far = await canvasPoint(page, { x: FirstHandSlot.x + FirstHandSlot.width,
+                                              y: FirstHandSlot.y + FirstHandSlot.height });
+        const slot = { x: corner.x, y: corner.y, width: far.x - corner.x, height: far.y - corner.y };
+        const before = await page.screenshot({ clip: slot });
+        const target = await canvasPoint(page, FirstHandCard);
+        await page.mouse.click(target.x, target.y);
+        await tableAtRest(page, 1500, 30000);
+        const after = await page.screenshot({ clip: slot });
+        assert.ok(!before.equals(after), 'the touched hand card did not move');
+        await page.screenshot({ path: screenshotPath });
+        console.log(`the hand card was played; the table is in ${screenshotPath}`);
+
+        // What the game saved is in the browser's storage and comes back after a reload.
+        const kept = await stored(page);
+        assert.ok(kept['gudt.bin'], 'no save file in the browser storage');
+        assert.ok(kept['preferences.txt'], 'no preferences in the browser storage');
+        assert.deepEqual(await dataFolder(page), kept);
+        await page.reload();
+        await firstFrame(page);
+        const restored = await dataFolder(page);
+        for (const name of Object.keys(kept))
+            assert.equal(restored[name], kept[name], `${name} did not survive the reload`);
+        console.log(`after a reload the game reads the same ${Object.keys(kept).sort().join(', ')}`);
+        assert.deepEqual(errors, []);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+}
+
+main().catch((e) => {
+    console.error(`web test failed: ${e.message}`);
+    process.exit(1);
+});
