@@ -72,6 +72,16 @@ class LinkOpener {
     virtual void open(const std::string& url) = 0;
 };
 
+/// How long work (the thinking opponent's search) is paced.
+enum class LongWork {
+    /// Done at once on the frame loop: headless runs, so that they repeat exactly.
+    AtOnce,
+    /// On a thread of its own beside the frame loop (a real clock).
+    OnAThread,
+    /// A slice a frame on the loop, where no thread may be started (a web page).
+    ASliceAFrame,
+};
+
 /// The services of one run. The pointers do not own; whoever builds the world keeps the
 /// services alive for as long as the world.
 struct Services {
@@ -83,9 +93,7 @@ struct Services {
     LinkOpener* links = nullptr;
     PictureSaver* pictures = nullptr;
     std::filesystem::path dataDir;
-    /// Long work may run on a thread of its own beside the frame loop (a real clock);
-    /// headless runs keep everything on the loop, so that they repeat exactly.
-    bool backgroundWork = false;
+    LongWork longWork = LongWork::AtOnce;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <numeric>
 
 #include "match/Determinize.h"
@@ -44,52 +46,121 @@ double valueOf(const HandState& s, Side side, const SearchBudget& budget) {
            (PointWorth * lead + budget.winWorth * outcome) * s.boardOf(side).pandon;
 }
 
-/// Successive halving over the ways to go on: every survivor is played out on the same
-/// possible hands, and after each round the worse half is dropped. Returns the index of
-/// the best, with the means of all (a dropped one keeps the mean it had).
-std::size_t bestOf(const SeenHand& seen, const std::vector<Continuation>& ways,
-                   const SearchBudget& budget, std::vector<double>* means = nullptr) {
-    const std::size_t n = ways.size();
-    if (n <= 1) {
-        if (means != nullptr)
-            means->assign(n, 0.0);
-        return 0;
-    }
-    int rounds = 0;
-    for (std::size_t k = n; k > 1; k = (k + 1) / 2)
-        ++rounds;
-    const int perRound = std::max(1, budget.rollouts / rounds);
+}  // namespace
 
-    const Samples samples(seen);
-    std::vector<double> sum(n, 0.0);
-    std::vector<std::size_t> alive(n);
-    std::iota(alive.begin(), alive.end(), std::size_t{0});
-    int dealt = 0;
-    HandState possible;
-    HandState played;
-    std::vector<double> mean(n, 0.0);
-    while (alive.size() > 1) {
-        const int more = std::max(1, perRound / static_cast<int>(alive.size()));
-        for (int j = dealt; j < dealt + more; ++j) {
-            samples.deal(j, possible);
-            for (const std::size_t c : alive) {
-                played = possible;
-                ways[c](played);
-                sum[c] += valueOf(played, seen.side, budget);
-            }
-        }
-        dealt += more;
-        for (const std::size_t c : alive)
-            mean[c] = sum[c] / dealt;
-        // The better half goes on; on equal means the earlier way stays.
-        std::stable_sort(alive.begin(), alive.end(),
-                         [&mean](std::size_t a, std::size_t b) { return mean[a] > mean[b]; });
-        alive.resize((alive.size() + 1) / 2);
+/// A search under way: it plays out possible hands when it is given some, and holds the
+/// choice once it is made.
+class Search::Job {
+  public:
+    virtual ~Job() = default;
+    /// Plays out possible hands while `rollouts` lasts, taking what it spends from it.
+    virtual void step(int& rollouts) = 0;
+
+    bool finished = false;
+    StrongMove move{};
+    int answer = 2;
+};
+
+namespace {
+
+/// A choice that needs no search.
+class Decided final : public Search::Job {
+  public:
+    Decided(StrongMove m, int a) {
+        move = m;
+        answer = a;
+        finished = true;
     }
-    if (means != nullptr)
-        *means = mean;
-    return alive.front();
-}
+    void step(int&) override {}
+};
+
+/// One way to go on, with what choosing it means.
+struct Way {
+    Continuation play;
+    StrongMove move{};
+    int answer = 2;
+};
+
+/// Successive halving over the ways to go on: every survivor is played out on the same
+/// possible hands, and after each round the worse half is dropped.
+class Halving final : public Search::Job {
+  public:
+    Halving(SeenHand seen, std::vector<Way> ways, const SearchBudget& budget)
+        : seen_(std::move(seen)), ways_(std::move(ways)), budget_(budget), samples_(seen_) {
+        const std::size_t n = ways_.size();
+        if (n <= 1) {
+            finishWith(0);
+            return;
+        }
+        int rounds = 0;
+        for (std::size_t k = n; k > 1; k = (k + 1) / 2)
+            ++rounds;
+        perRound_ = std::max(1, budget_.rollouts / rounds);
+        sum_.assign(n, 0.0);
+        mean_.assign(n, 0.0);
+        alive_.resize(n);
+        std::iota(alive_.begin(), alive_.end(), std::size_t{0});
+    }
+
+    void step(int& rollouts) override {
+        while (alive_.size() > 1) {
+            if (!inRound_) {
+                roundEnd_ = dealt_ + std::max(1, perRound_ / static_cast<int>(alive_.size()));
+                inRound_ = true;
+            }
+            while (dealt_ < roundEnd_) {
+                if (rollouts <= 0)
+                    return;
+                playEveryWayOn(dealt_++);
+                rollouts -= static_cast<int>(alive_.size());
+            }
+            dropTheWorseHalf();
+            inRound_ = false;
+        }
+        finishWith(alive_.front());
+    }
+
+  private:
+    void playEveryWayOn(int sample) {
+        samples_.deal(sample, possible_);
+        for (const std::size_t c : alive_) {
+            played_ = possible_;
+            ways_[c].play(played_);
+            sum_[c] += valueOf(played_, seen_.side, budget_);
+        }
+    }
+
+    void dropTheWorseHalf() {
+        for (const std::size_t c : alive_)
+            mean_[c] = sum_[c] / dealt_;
+        // The better half goes on; on equal means the earlier way stays.
+        std::stable_sort(alive_.begin(), alive_.end(),
+                         [this](std::size_t a, std::size_t b) { return mean_[a] > mean_[b]; });
+        alive_.resize((alive_.size() + 1) / 2);
+    }
+
+    void finishWith(std::size_t best) {
+        if (best < ways_.size()) {
+            move = ways_[best].move;
+            answer = ways_[best].answer;
+        }
+        finished = true;
+    }
+
+    SeenHand seen_;
+    std::vector<Way> ways_;
+    SearchBudget budget_;
+    Samples samples_;
+    int perRound_ = 1;
+    std::vector<double> sum_;
+    std::vector<double> mean_;
+    std::vector<std::size_t> alive_;
+    int dealt_ = 0;
+    int roundEnd_ = 0;
+    bool inRound_ = false;
+    HandState possible_;
+    HandState played_;
+};
 
 bool isBombCard(const Card& c) {
     return c.values == Card::BombWorth;
@@ -169,78 +240,99 @@ void applySeptemberAnimal(HandState& s, Side side, int answer, RolloutPolicy pol
     rollout::runStep(s, rest, side, policy);
 }
 
-}  // namespace
+/// Go or Stop: the Stop's sure money against the Go's average over the possible hands.
+class GoOrStop final : public Search::Job {
+  public:
+    GoOrStop(SeenHand seen, const SearchBudget& budget)
+        : seen_(std::move(seen)),
+          budget_(budget),
+          samples_(seen_),
+          count_(std::max(1, budget.rollouts / 2)) {
+        HandState stopped = seen_.table;
+        applyStop(stopped, seen_.side);
+        values_.stop = valueOf(stopped, seen_.side, budget_);
+    }
 
-StrongMove chooseMove(const SeenHand& seen, const SearchBudget& budget) {
-    const std::vector<StrongMove> moves = candidateMoves(seen);
-    if (moves.empty())
-        return {};
-    std::vector<Continuation> ways;
+    void step(int& rollouts) override {
+        for (; dealt_ < count_; ++dealt_, --rollouts) {
+            if (rollouts <= 0)
+                return;
+            samples_.deal(dealt_, s_);
+            s_.npcAnswers = false;
+            applyGo(s_, seen_.side);
+            rollout::playOut(s_, budget_.policy);
+            sum_ += valueOf(s_, seen_.side, budget_);
+        }
+        values_.go = sum_ / count_;
+        answer = values_.go > values_.stop + budget_.goMargin * std::abs(values_.stop) ? 1 : 2;
+        finished = true;
+    }
+
+    [[nodiscard]] const GoStopValues& values() const { return values_; }
+
+  private:
+    SeenHand seen_;
+    SearchBudget budget_;
+    Samples samples_;
+    int count_;
+    int dealt_ = 0;
+    double sum_ = 0;
+    GoStopValues values_;
+    HandState s_;
+};
+
+std::vector<Way> waysOfEachMove(const std::vector<StrongMove>& moves, Side side,
+                                RolloutPolicy policy) {
+    std::vector<Way> ways;
     for (const StrongMove& m : moves) {
-        ways.push_back([m, side = seen.side, policy = budget.policy](HandState& s) {
+        Way way;
+        way.move = m;
+        way.play = [m, side, policy](HandState& s) {
             // The opponent's floor choice of this turn is the move's own; after it, its
             // fixed rules play it out.
             s.npcAnswers = side == Side::Npc;
             rollout::playTurn(s, side, m.position, m.floorChoice, policy);
             s.npcAnswers = false;
             rollout::playOut(s, policy);
-        });
+        };
+        ways.push_back(std::move(way));
     }
-    return moves[bestOf(seen, ways, budget)];
+    return ways;
 }
 
-int chooseFlippedFloorCard(const Card& first, const Card& second) {
-    return second.values > first.values ? 1 : 0;
+/// The two answers of a question, each played on by `answered(1)` and `answered(2)`.
+template <class Answered>
+std::vector<Way> waysOfEachAnswer(Answered answered) {
+    std::vector<Way> ways(2);
+    ways[0] = {answered(1), {}, 1};
+    ways[1] = {answered(2), {}, 2};
+    return ways;
 }
 
-GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget) {
-    GoStopValues values;
-    HandState stopped = seen.table;
-    applyStop(stopped, seen.side);
-    values.stop = valueOf(stopped, seen.side, budget);
-
-    const Samples samples(seen);
-    const int count = std::max(1, budget.rollouts / 2);
-    HandState s;
-    double sum = 0;
-    for (int j = 0; j < count; ++j) {
-        samples.deal(j, s);
-        s.npcAnswers = false;
-        applyGo(s, seen.side);
-        rollout::playOut(s, budget.policy);
-        sum += valueOf(s, seen.side, budget);
-    }
-    values.go = sum / count;
-    return values;
-}
-
-int answer(const SeenHand& seen, const SearchBudget& budget) {
+std::unique_ptr<Search::Job> answerJob(SeenHand seen, const SearchBudget& budget) {
     const HandState& t = seen.table;
+    const RolloutPolicy policy = budget.policy;
+    const Side side = seen.side;
     switch (static_cast<Waiting>(t.turn)) {
-        case Waiting::GoOrStop: {
-            if (t.handOf(seen.side).empty())
-                return 2;
-            const GoStopValues v = goStopValues(seen, budget);
-            return v.go > v.stop + budget.goMargin * std::abs(v.stop) ? 1 : 2;
-        }
+        case Waiting::GoOrStop:
+            if (t.handOf(side).empty())
+                return std::make_unique<Decided>(StrongMove{}, 2);
+            return std::make_unique<GoOrStop>(std::move(seen), budget);
         case Waiting::SeptemberAnimal: {
-            const RolloutPolicy policy = budget.policy;
-            auto answered = [policy, side = seen.side](int a) {
+            auto answered = [policy, side](int a) -> Continuation {
                 return [policy, side, a](HandState& s) {
                     s.npcAnswers = false;
                     applySeptemberAnimal(s, side, a, policy);
                     rollout::playOut(s, policy);
                 };
             };
-            const std::vector<Continuation> ways{answered(1), answered(2)};
-            return bestOf(seen, ways, budget) == 0 ? 1 : 2;
+            return std::make_unique<Halving>(std::move(seen), waysOfEachAnswer(answered), budget);
         }
         case Waiting::FourOfAMonth: {
             if (t.chongtongwin != static_cast<int>(FourOfAMonthList::PlayerHand) ||
-                seen.side != Side::Player)
-                return 2;
-            const RolloutPolicy policy = budget.policy;
-            auto answered = [policy](int a) {
+                side != Side::Player)
+                return std::make_unique<Decided>(StrongMove{}, 2);
+            auto answered = [policy](int a) -> Continuation {
                 return [policy, a](HandState& s) {
                     s.npcAnswers = false;
                     rules::answerQuestion(s, a);
@@ -249,12 +341,74 @@ int answer(const SeenHand& seen, const SearchBudget& budget) {
                     rollout::playOut(s, policy);
                 };
             };
-            const std::vector<Continuation> ways{answered(1), answered(2)};
-            return bestOf(seen, ways, budget) == 0 ? 1 : 2;
+            return std::make_unique<Halving>(std::move(seen), waysOfEachAnswer(answered), budget);
         }
         default:
-            return 2;
+            return std::make_unique<Decided>(StrongMove{}, 2);
     }
+}
+
+/// A search run to its end in one go.
+constexpr int Unlimited = std::numeric_limits<int>::max();
+
+}  // namespace
+
+Search::Search(std::unique_ptr<Job> job) : job_(std::move(job)) {}
+Search::Search(Search&&) noexcept = default;
+Search& Search::operator=(Search&&) noexcept = default;
+Search::~Search() = default;
+
+Search Search::forMove(SeenHand seen, const SearchBudget& budget) {
+    const std::vector<StrongMove> moves = candidateMoves(seen);
+    if (moves.empty())
+        return Search(std::make_unique<Decided>(StrongMove{}, 2));
+    std::vector<Way> ways = waysOfEachMove(moves, seen.side, budget.policy);
+    return Search(std::make_unique<Halving>(std::move(seen), std::move(ways), budget));
+}
+
+Search Search::forAnswer(SeenHand seen, const SearchBudget& budget) {
+    return Search(answerJob(std::move(seen), budget));
+}
+
+bool Search::advance(int rollouts) {
+    if (!job_->finished)
+        job_->step(rollouts);
+    return job_->finished;
+}
+
+bool Search::done() const {
+    return job_->finished;
+}
+
+StrongMove Search::chosenMove() const {
+    return job_->move;
+}
+
+int Search::chosenAnswer() const {
+    return job_->answer;
+}
+
+StrongMove chooseMove(const SeenHand& seen, const SearchBudget& budget) {
+    Search search = Search::forMove(seen, budget);
+    search.advance(Unlimited);
+    return search.chosenMove();
+}
+
+int chooseFlippedFloorCard(const Card& first, const Card& second) {
+    return second.values > first.values ? 1 : 0;
+}
+
+GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget) {
+    GoOrStop search(seen, budget);
+    int rollouts = Unlimited;
+    search.step(rollouts);
+    return search.values();
+}
+
+int answer(const SeenHand& seen, const SearchBudget& budget) {
+    Search search = Search::forAnswer(seen, budget);
+    search.advance(Unlimited);
+    return search.chosenAnswer();
 }
 
 }  // namespace strong

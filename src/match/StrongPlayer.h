@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "match/Rollout.h"
 #include "match/SeenHand.h"
@@ -32,6 +33,35 @@ struct StrongMove {
 };
 
 namespace strong {
+
+/// One decision, searched a little at a time where nothing may hold the frame loop for
+/// long: `advance` plays out about as many hands as it is given and says whether the
+/// choice is made. However it is sliced, it plays the same hands in the same order, so
+/// it chooses what a search in one go would.
+class Search {
+  public:
+    /// The hand card to play (`chosenMove`).
+    [[nodiscard]] static Search forMove(SeenHand seen, const SearchBudget& budget);
+    /// The answer to the open question (`chosenAnswer`).
+    [[nodiscard]] static Search forAnswer(SeenHand seen, const SearchBudget& budget);
+
+    Search(Search&&) noexcept;
+    Search& operator=(Search&&) noexcept;
+    ~Search();
+
+    /// Plays out about `rollouts` more hands (a possible hand is always played out for
+    /// every move still in the race); true once the choice is made.
+    bool advance(int rollouts);
+    [[nodiscard]] bool done() const;
+    [[nodiscard]] StrongMove chosenMove() const;
+    [[nodiscard]] int chosenAnswer() const;
+
+    class Job;
+
+  private:
+    explicit Search(std::unique_ptr<Job> job);
+    std::unique_ptr<Job> job_;
+};
 
 /// The hand card (and its floor choice) with the best expected money.
 [[nodiscard]] StrongMove chooseMove(const SeenHand& seen, const SearchBudget& budget);

@@ -1,5 +1,7 @@
 #include "table/OpponentThinker.h"
 
+#include <limits>
+
 #include "match/SeenHand.h"
 
 OpponentThinker::~OpponentThinker() {
@@ -7,36 +9,50 @@ OpponentThinker::~OpponentThinker() {
         worker_.join();
 }
 
-template <class Work>
-void OpponentThinker::run(Work work) {
+void OpponentThinker::start(strong::Search search, std::vector<Card> hand) {
     // A search left running belongs to a turn that is gone: it ends within its budget.
     if (worker_.joinable())
         worker_.join();
     ready_.store(false, std::memory_order_release);
-    if (!offThread_) {
-        work();
-        ready_.store(true, std::memory_order_release);
-        return;
+    search_.emplace(std::move(search));
+    hand_ = std::move(hand);
+    switch (pace_) {
+        case engine::LongWork::AtOnce:
+            search_->advance(std::numeric_limits<int>::max());
+            take();
+            break;
+        case engine::LongWork::OnAThread:
+            worker_ = std::thread([this] {
+                search_->advance(std::numeric_limits<int>::max());
+                take();
+            });
+            break;
+        case engine::LongWork::ASliceAFrame:
+            break;  // poll thinks
     }
-    worker_ = std::thread([this, work] {
-        work();
-        ready_.store(true, std::memory_order_release);
-    });
+}
+
+void OpponentThinker::take() {
+    move_ = search_->chosenMove();
+    answer_ = search_->chosenAnswer();
+    plannedMonth_ = move_.position < hand_.size() ? hand_[move_.position].number : 0;
+    ready_.store(true, std::memory_order_release);
+}
+
+bool OpponentThinker::poll() {
+    if (pace_ == engine::LongWork::ASliceAFrame && !ready_.load(std::memory_order_acquire) &&
+        search_ && search_->advance(SliceRollouts))
+        take();
+    return ready_.load(std::memory_order_acquire);
 }
 
 void OpponentThinker::startMove(const HandState& hand) {
-    // The copy is taken here, on the frame loop: the worker never reads the table.
-    SeenHand seen = seenBy(hand, Side::Npc);
-    const std::vector<Card>& cards = hand.npcCard;
-    run([this, seen = std::move(seen), cards] {
-        move_ = strong::chooseMove(seen, budget_);
-        plannedMonth_ = move_.position < cards.size() ? cards[move_.position].number : 0;
-    });
+    // The copy is taken here, on the frame loop: the search never reads the table.
+    start(strong::Search::forMove(seenBy(hand, Side::Npc), budget_), hand.npcCard);
 }
 
 void OpponentThinker::startAnswer(const HandState& hand) {
-    SeenHand seen = seenBy(hand, Side::Npc);
-    run([this, seen = std::move(seen)] { answer_ = strong::answer(seen, budget_); });
+    start(strong::Search::forAnswer(seenBy(hand, Side::Npc), budget_), {});
 }
 
 int OpponentThinker::floorChoice(const Card& first, const Card& second) {

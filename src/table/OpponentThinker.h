@@ -1,19 +1,27 @@
 // The thinking opponent at the table: it searches on a copy of what the opponent has
-// seen, off the frame loop when the platform allows it, and the opponent's turn routine
-// picks the result up in a later frame while the table shows that it is thinking.
-// Without a worker thread (the headless tools and tests) it decides at once, so that the
-// same hand plays the same way whatever the machine's speed.
+// seen, and the opponent's turn routine picks the result up in a later frame while the
+// table shows that it is thinking. Where the platform allows it the search runs on a
+// thread beside the frame loop; where it has no threads (a web page) it runs a slice a
+// frame, so that no frame is held. Without a real clock (the headless tools and tests)
+// it decides at once, so that the same hand plays the same way whatever the machine's
+// speed. All three choose alike.
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "engine/Services.h"
 #include "match/HandState.h"
 #include "match/StrongPlayer.h"
 
 class OpponentThinker {
   public:
-    explicit OpponentThinker(bool offThread) : offThread_(offThread) {}
+    /// The played-out hands of one frame's slice: a few milliseconds.
+    static constexpr int SliceRollouts = 150;
+
+    explicit OpponentThinker(engine::LongWork pace) : pace_(pace) {}
     ~OpponentThinker();
     OpponentThinker(const OpponentThinker&) = delete;
     OpponentThinker& operator=(const OpponentThinker&) = delete;
@@ -22,22 +30,26 @@ class OpponentThinker {
     void startMove(const HandState& hand);
     /// Starts choosing the answer to the opponent's open question.
     void startAnswer(const HandState& hand);
-    /// The choice started last is made.
-    [[nodiscard]] bool ready() const { return ready_.load(std::memory_order_acquire); }
-    /// The hand card chosen; valid once ready.
+    /// Called once a frame: thinks this frame's slice when it thinks in slices, and says
+    /// whether the choice started last is made.
+    [[nodiscard]] bool poll();
+    /// The hand card chosen; valid once made.
     [[nodiscard]] const StrongMove& move() const { return move_; }
-    /// The answer chosen; valid once ready.
+    /// The answer chosen; valid once made.
     [[nodiscard]] int answer() const { return answer_; }
     /// Of two floor cards, the one planned with the hand card of the same month, else the
     /// one worth more for the flipped card.
     [[nodiscard]] int floorChoice(const Card& first, const Card& second);
 
   private:
-    template <class Work>
-    void run(Work work);
+    void start(strong::Search search, std::vector<Card> hand);
+    /// The search's choice kept, and the choice marked made.
+    void take();
 
-    bool offThread_;
+    engine::LongWork pace_;
     SearchBudget budget_{};
+    std::optional<strong::Search> search_;
+    std::vector<Card> hand_;  // the opponent's hand when the search started
     std::atomic<bool> ready_{true};
     StrongMove move_{};
     int answer_ = 2;

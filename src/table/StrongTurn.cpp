@@ -1,5 +1,5 @@
 // The thinking opponent's turn at the table: its card and its answers are searched
-// for off the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
+// for without holding the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
 // turn stays up, and its floor choices are answered at once.
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -11,13 +11,13 @@ void GameManager::chooseOpponent() {
     if (!strong) {
         thinker_.reset();
     } else if (!thinker_) {
-        thinker_ = std::make_unique<OpponentThinker>(world().services().backgroundWork);
+        thinker_ = std::make_unique<OpponentThinker>(world().services().longWork);
     }
 }
 
 engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
     thinker_->startMove(hand);
-    while (!thinker_->ready())
+    while (!thinker_->poll())
         co_await engine::nextFrame();
     position = thinker_->move().position;
     aiPae = position < hand.npcCard.size() ? hand.npcCard[position].fileName + "(Clone)"
@@ -27,7 +27,7 @@ engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
 
 engine::Routine GameManager::thinkOfNpcAnswer() {
     thinker_->startAnswer(hand);
-    while (!thinker_->ready())
+    while (!thinker_->poll())
         co_await engine::nextFrame();
     rules::answerQuestion(hand, thinker_->answer());
 }

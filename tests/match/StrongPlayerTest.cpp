@@ -175,6 +175,15 @@ TEST(StrongPlayer, ItsGoOrStopDoesNotDependOnTheCardsItCannotSee) {
         EXPECT_EQ(again.go, v.go) << "seed " << seed;
         EXPECT_EQ(again.stop, v.stop) << "seed " << seed;
     }
+
+    // Searched a few hands at a time, as a page without threads does between frames, the
+    // answer is the one searched in one go.
+    strong::Search sliced = strong::Search::forAnswer(seenBy(asked, Side::Npc), TestBudget);
+    int slices = 1;
+    while (!sliced.advance(7))
+        ++slices;
+    EXPECT_GT(slices, 20);
+    EXPECT_EQ(sliced.chosenAnswer(), strong::answer(seenBy(asked, Side::Npc), TestBudget));
 }
 
 TEST(StrongPlayer, TheOpponentsOwnAnswerDecidesItsGoOrStop) {

@@ -46,7 +46,7 @@ TEST_F(StrongOpponentTable, ThePreferenceChoosesTheOpponentAndItPlaysRepeatably)
 
 namespace {
 
-TEST(OpponentThinker, OnItsOwnThreadItChoosesWhatItChoosesOnTheLoop) {
+TEST(OpponentThinker, OnAThreadOrASliceAFrameItChoosesWhatItChoosesAtOnce) {
     // A dealt hand with the opponent to move.
     Dealer dealer(5);
     HandState hand;
@@ -56,17 +56,27 @@ TEST(OpponentThinker, OnItsOwnThreadItChoosesWhatItChoosesOnTheLoop) {
     hand.turn = number(Side::Npc);
     hand.playerScoreBoard.pandon = hand.npcScoreBoard.pandon = 100;
 
-    OpponentThinker onLoop(false);
-    onLoop.startMove(hand);
-    ASSERT_TRUE(onLoop.ready()) << "without a thread it decides at once";
+    OpponentThinker atOnce(engine::LongWork::AtOnce);
+    atOnce.startMove(hand);
+    ASSERT_TRUE(atOnce.poll()) << "without a real clock it decides at once";
 
-    OpponentThinker offLoop(true);
-    offLoop.startMove(hand);
-    hand.npcCard.clear();  // the table moves on; the search works on its own copy
-    while (!offLoop.ready())
-        std::this_thread::yield();
-    EXPECT_EQ(offLoop.move().position, onLoop.move().position);
-    EXPECT_EQ(offLoop.move().floorChoice, onLoop.move().floorChoice);
+    for (const engine::LongWork pace :
+         {engine::LongWork::OnAThread, engine::LongWork::ASliceAFrame}) {
+        HandState table = hand;
+        OpponentThinker thinker(pace);
+        thinker.startMove(table);
+        table.npcCard.clear();  // the table moves on; the search works on its own copy
+        int frames = 0;
+        while (!thinker.poll()) {
+            ++frames;
+            std::this_thread::yield();
+        }
+        if (pace == engine::LongWork::ASliceAFrame) {
+            EXPECT_GT(frames, 5) << "a search of thousands of hands is spread over frames";
+        }
+        EXPECT_EQ(thinker.move().position, atOnce.move().position) << static_cast<int>(pace);
+        EXPECT_EQ(thinker.move().floorChoice, atOnce.move().floorChoice) << static_cast<int>(pace);
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
     s.native = &native_;
     s.links = &links_;
     s.dataDir = std::move(dataDir);
-    s.backgroundWork = ThreadsAvailable;
+    s.longWork = ThreadsAvailable ? engine::LongWork::OnAThread : engine::LongWork::ASliceAFrame;
     return s;
 }
 
