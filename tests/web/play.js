@@ -1,6 +1,6 @@
 // Plays the web build in headless Chromium: the page loads and shows its first frame in
-// time, a hand is dealt, a touch on a hand card plays it, and what the game saved is
-// still there after a reload. Usage: node play.js SITE_DIR SCREENSHOT.png
+// time, a hand is dealt, a touch on a hand card plays it, what the game saved is still
+// there after a reload, and 고수 thinks without holding a frame. Usage: node play.js SITE_DIR SCREENSHOT.png
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -10,6 +10,9 @@ const { chromium } = require('playwright-core');
 
 const [siteDir, screenshotPath] = process.argv.slice(2);
 const FirstFrameLimitMs = 3000;
+// Longer than any frame of the table (about 70 ms at most here, drawn in software), and
+// shorter than 고수's first choice searched in one go (about 200 ms here).
+const LongestFrameGapMs = 130;
 // The game's design size, which the canvas shows in proportion.
 const Design = { width: 540, height: 960 };
 // The first hand slot: world (-1.81, 0.63) on the table, drawn around this design pixel.
@@ -95,6 +98,42 @@ function dataFolder(page) {
     });
 }
 
+/// With 고수 chosen, its search (thousands of played-out hands a choice) runs a slice a
+/// frame: the page keeps drawing while it thinks, and it answers the player's card.
+async function thinkingOpponentHoldsNoFrame(page) {
+    await page.evaluate(() => {
+        const key = 'gostop:data/preferences.txt';
+        const lines = atob(localStorage.getItem(key)).split('\n')
+                          .filter((l) => l.trim() !== '' && !l.startsWith('Opponent='));
+        lines.push('Opponent=1');
+        localStorage.setItem(key, btoa(lines.join('\n') + '\n'));
+    });
+    await page.reload();
+    await firstFrame(page);
+    await tableAtRest(page, 1500, 30000);
+    // The longest wait between two of the browser's animation frames, from the touch on.
+    await page.evaluate(() => {
+        window.longestFrameGapMs = 0;
+        let last = performance.now();
+        const tick = (now) => {
+            window.longestFrameGapMs = Math.max(window.longestFrameGapMs, now - last);
+            last = now;
+            requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+    });
+    const shownBefore = await page.evaluate(() => Module.framesShown);
+    const target = await canvasPoint(page, FirstHandCard);
+    await page.mouse.click(target.x, target.y);
+    await tableAtRest(page, 2500, 60000);
+    const gap = await page.evaluate(() => window.longestFrameGapMs);
+    const shown = (await page.evaluate(() => Module.framesShown)) - shownBefore;
+    const shot = screenshotPath.replace(/\.png$/, '-strong.png');
+    await page.screenshot({ path: shot });
+    console.log(`고수 answered the card (${shot}); ${shown} frames drawn, the longest frame gap ${Math.round(gap)} ms`);
+    assert.ok(gap < LongestFrameGapMs, `a frame was held for ${Math.round(gap)} ms`);
+}
+
 async function main() {
     const server = await serve(siteDir);
     const site = `http://127.0.0.1:${server.address().port}/?seed=7&scene=Scene_Main`;
@@ -138,6 +177,8 @@ async function main() {
         for (const name of Object.keys(kept))
             assert.equal(restored[name], kept[name], `${name} did not survive the reload`);
         console.log(`after a reload the game reads the same ${Object.keys(kept).sort().join(', ')}`);
+
+        await thinkingOpponentHoldsNoFrame(page);
         assert.deepEqual(errors, []);
     } finally {
         await browser.close();
