@@ -376,10 +376,6 @@ bool Search::advance(int rollouts) {
     return job_->finished;
 }
 
-bool Search::done() const {
-    return job_->finished;
-}
-
 StrongMove Search::chosenMove() const {
     return job_->move;
 }

@@ -52,7 +52,6 @@ class Search {
     /// Plays out about `rollouts` more hands (a possible hand is always played out for
     /// every move still in the race); true once the choice is made.
     bool advance(int rollouts);
-    [[nodiscard]] bool done() const;
     [[nodiscard]] StrongMove chosenMove() const;
     [[nodiscard]] int chosenAnswer() const;
 
