@@ -238,6 +238,40 @@ TEST(AppTool, EachWriteOfTheSaveFileIsAnEventOfItsOwnTwoInOneFrameIncluded) {
     EXPECT_FALSE(texts.contains("Text_Info"));
 }
 
+TEST(AppTool, WatchedObjectsAreReportedAsTheDrawnFramesShowThem) {
+    // To the help and back to the menu, whose intro is over by then.
+    const json out = ran({{"watch", {"Intro_Message", "Loading"}},
+                          {"steps",
+                           {{{"until", "Scene_MainMenu"}},
+                            {{"wait", 1}},
+                            {{"touchAt", {0, 0}}},
+                            {{"wait", 1}},
+                            {{"touchAt", {0, 0}}},
+                            {{"wait", 4}},
+                            {{"touch", "Btn_Help"}},
+                            {{"until", "Scene_Help"}},
+                            {{"wait", 0.5}},
+                            {{"touch", "Btn_Back"}},
+                            {{"until", "Scene_MainMenu"}},
+                            {{"wait", 0.5}}}}});
+    std::vector<std::string> seen;
+    for (const json& e : eventsOf(out, "visible"))
+        seen.push_back(e["value"]["name"].get<std::string>() +
+                       (e["value"]["shown"] == true ? " shown" : " hidden"));
+    // The intro's message, built shown in the scene's loading frame, is seen from the
+    // menu's first drawn frame; on the way back from the help, the loading picture has a
+    // frame of its own, and the second menu's intro, gone before its first drawn frame, is
+    // never seen.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Intro_Message shown", "Intro_Message hidden",
+                                              "Loading shown", "Loading hidden"}));
+    const std::vector<json> scenes = eventsOf(out, "scene");
+    ASSERT_EQ(scenes.size(), 4u);
+    const std::vector<json> visible = eventsOf(out, "visible");
+    EXPECT_GT(visible[0]["t"].get<double>(), scenes[1]["t"].get<double>());
+    EXPECT_LT(visible[2]["t"].get<double>(), scenes[3]["t"].get<double>())
+        << "the loading picture is drawn before the menu loads";
+}
+
 TEST(AppTool, AMonkeyFromAFreshStartNeitherCrashesNorStallsNorLosesTheRecord) {
     // Random touches and back keys over every screen they reach, twice alike for a seed.
     // scripts/monkey runs the same for half an hour of game time and more seeds.
