@@ -1,11 +1,36 @@
 #include "persistence/FileManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/DataDirectory.h"
 #include "engine/LocalTime.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "persistence/DailyGrant.h"
 #include "persistence/SaveFile.h"
+
+namespace {
+
+/// What a run's record of events says of a write: the first record's fields (an empty
+/// list when none was written).
+nlohmann::json writtenRecord(const std::vector<DataEntry>& records) {
+    if (records.empty())
+        return nlohmann::json::array();
+    const DataEntry& r = records.front();
+    return nlohmann::json{{"level", r.level},
+                          {"npcMoney", r.npcMoney},
+                          {"playerMoney", r.playerMoney},
+                          {"pandon", r.pandon},
+                          {"countRollback", r.countRollback},
+                          {"countSeePile", r.countSeePile},
+                          {"playTime", r.playTime},
+                          {"countWin", r.countWin},
+                          {"countLose", r.countLose},
+                          {"countDraw", r.countDraw},
+                          {"DateValue", r.DateValue ? nlohmann::json(*r.DateValue) : nullptr}};
+}
+
+}  // namespace
 
 std::filesystem::path FileManager::saveFilePath() const {
     const std::filesystem::path& dir = world().services().dataDir;
@@ -123,6 +148,8 @@ void FileManager::SaveData() {
         return;
     }
     onDisk_ = userdata;
+    // Each write is its own event, two in one frame included.
+    world().recordEvent("save", writtenRecord(userdata));
 }
 
 void FileManager::MakeNewData() {

@@ -287,5 +287,5 @@ void Gallery::CountDown() {
 void Gallery::leaveForMenu() {
     if (!bCallBack)
         destroyTiles();
-    leaveForMenuOnce(world(), bCallBack);
+    leaveForMenuOnce(*this, bCallBack);
 }

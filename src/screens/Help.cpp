@@ -72,5 +72,5 @@ void Help::showCurrentPage() {
 }
 
 void Help::leaveForMenu() {
-    leaveForMenuOnce(world(), bCallBack);
+    leaveForMenuOnce(*this, bCallBack);
 }

@@ -60,6 +60,9 @@ class MainMenu : public engine::Behaviour {
     void ClearBtn();
     void DrawMenuButton();
 
+    /// The info text (`textInfo`): the items left, shown over the mode popup.
+    [[nodiscard]] const engine::GameObject* infoText() const { return textInfo; }
+
   private:
     [[nodiscard]] bool menuTakesInput() const { return bCloseIntro && !bOpenIntroHelp; }
     void findSceneObjects();

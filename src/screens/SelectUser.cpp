@@ -163,12 +163,13 @@ void SelectUser::writeRecordLine() {
 void SelectUser::bringTheNextOpponent() {
     DataEntry* r = record();
     const int reached = r->level;
-    if (!bringNextOpponent(*r))
-        return;
-    ProcessEvent(reached >= StageCleared ? StageCleared : reached);
-    // The rung just beaten stays lit until the player confirms its clear popup.
-    if (reached >= 1 && reached <= 11 && clearPopup_ != nullptr)
-        justBeaten_ = reached - 1;
+    if (bringNextOpponent(*r)) {
+        ProcessEvent(reached >= StageCleared ? StageCleared : reached);
+        // The rung just beaten stays lit until the player confirms its clear popup.
+        if (reached >= 1 && reached <= 11 && clearPopup_ != nullptr)
+            justBeaten_ = reached - 1;
+    }
+    // A broke opponent on a rung that brings no one next is saved all the same.
     FileManager* files = FileManager::Instance();
     files->SaveData();
     files->LoadData();

@@ -145,5 +145,5 @@ void Stats::showTab(int tab) {
 }
 
 void Stats::leaveForMenu() {
-    leaveForMenuOnce(world(), bCallBack);
+    leaveForMenuOnce(*this, bCallBack);
 }

@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "persistence/FileManager.h"
-#include "persistence/FirstRun.h"
 #include "persistence/SaveFile.h"
 #include "presentation/CardInit.h"
 #include "presentation/PopUpManager.h"
@@ -80,15 +79,7 @@ AppRun::AppRun(const AppDocument& doc, const content::GameContent& content,
     prefs_.onWrite = [this](const std::string& key, int value) {
         world().recordEvent("pref", Json{{"key", key}, {"value", value}});
     };
-    // The start-up writes the first-run settings, as the application does.
-    applyFirstRunPreferences(prefs_);
-    // The save file the run begins with is not a write of the run.
-    std::error_code ec;
-    const std::filesystem::path file = dataDir_ / persistence::SaveFileName;
-    if (const auto stamp = std::filesystem::last_write_time(file, ec); !ec) {
-        saveStamp_ = stamp;
-        saveSize_ = std::filesystem::file_size(file, ec);
-    }
+    // The first-run settings are the main menu's to write when it starts, as in the game.
     currentStep_ = static_cast<std::size_t>(-1);
     stackNextDeal();
     content.install(world());
@@ -388,6 +379,11 @@ void AppRun::observe() {
         music_ = music;
         world().recordEvent("music", music ? "start" : "stop");
     }
+    // What the window shows: it draws after each frame but one that loaded a scene (whose
+    // objects start only in the next), and nothing before the first frame.
+    const bool drawn = world().frameCount() > 0 && !world().sceneAwaitsStart();
+    if (!drawn)
+        return;
     for (const std::string& name : doc_.watch) {
         const bool now = shown(world().find(name));
         bool& was = watched_[name];
@@ -396,19 +392,6 @@ void AppRun::observe() {
             world().recordEvent("visible", Json{{"name", name}, {"shown", now}});
         }
     }
-    // The save file: a new write shows as a new time or size.
-    const std::filesystem::path file = dataDir_ / persistence::SaveFileName;
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(file, ec);
-    if (ec)
-        return;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (saveStamp_ && *saveStamp_ == stamp && size == saveSize_)
-        return;
-    saveStamp_ = stamp;
-    saveSize_ = size;
-    const Json records = saveFileJson(file);
-    world().recordEvent("save", records.is_array() && !records.empty() ? records.front() : records);
 }
 
 Json AppRun::snapshot(const std::string& label) {

@@ -48,7 +48,7 @@ class AppRun {
     /// The objects a touch can reach: drawn with a picture and taking touches.
     [[nodiscard]] std::vector<const engine::GameObject*> touchTargets() const;
 
-    /// One frame, then what the tool watches: music, watched objects, the save file.
+    /// One frame, then what the tool watches: music and watched objects.
     void frame();
     void runFor(double seconds);
     /// Frames until `done` holds (checked before each), at most `seconds`; whether it held.
@@ -69,8 +69,6 @@ class AppRun {
 
     bool music_ = false;
     std::map<std::string, bool> watched_;
-    std::optional<std::filesystem::file_time_type> saveStamp_;
-    std::uintmax_t saveSize_ = 0;
 
     std::size_t currentStep_ = 0;
     Json snapshots_ = Json::array();

@@ -1,13 +1,17 @@
 #include "tools/AppSnapshot.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "persistence/FileManager.h"
 #include "persistence/SaveFile.h"
 #include "screens/Gallery.h"
 #include "screens/MainMenu.h"
+#include "screens/SelectUser.h"
 #include "table/GameManager.h"
 
 namespace tools {
@@ -46,6 +50,59 @@ Json viewportsJson(const engine::World& world) {
     out[camera->name()] = Json::array(
         {rounded(vp.x / w), rounded(vp.y / h), rounded(vp.width / w), rounded(vp.height / h)});
     return out;
+}
+
+/// A text mesh that a component names in one of its fields.
+struct FieldText {
+    const engine::GameObject* object;
+    const char* component;
+    const char* field;
+};
+
+/// The text meshes the screens keep in fields, each under the field's name: the menu's
+/// info line lies on "Text_Info", the selection's lines on objects named as their fields.
+std::vector<FieldText> fieldTexts(const engine::World& world) {
+    std::vector<FieldText> out;
+    if (const MainMenu* menu = world.findComponent<MainMenu>())
+        out.push_back({menu->infoText(), "MainMenu", "textInfo"});
+    if (const SelectUser* selection = world.findComponent<SelectUser>()) {
+        for (const char* field : {"textStageName", "textInfo", "textPan"})
+            out.push_back({selection->gameObject().findChild(field), "SelectUser", field});
+    }
+    return out;
+}
+
+/// Every text mesh by the name of its field, or of its object where no field names it;
+/// the first of a key wins, and where two share a key each is also listed as
+/// "Component.field".
+Json textsJson(const engine::World& world) {
+    const std::vector<FieldText> fields = fieldTexts(world);
+    auto fieldOf = [&](const engine::GameObject* o) -> const FieldText* {
+        for (const FieldText& f : fields) {
+            if (f.object == o)
+                return &f;
+        }
+        return nullptr;
+    };
+    std::vector<std::pair<std::string, const engine::GameObject*>> keyed;
+    std::map<std::string, int> uses;
+    for (const engine::GameObject* o : world.objects()) {
+        if (!o->textMesh())
+            continue;
+        const FieldText* f = fieldOf(o);
+        keyed.emplace_back(f != nullptr ? f->field : o->name(), o);
+        ++uses[keyed.back().first];
+    }
+    Json texts = Json::object();
+    for (const auto& [key, o] : keyed) {
+        if (!texts.contains(key))
+            texts[key] = o->text();
+    }
+    for (const auto& [key, o] : keyed) {
+        if (const FieldText* f = fieldOf(o); f != nullptr && uses[key] > 1)
+            texts[std::string(f->component) + "." + f->field] = o->text();
+    }
+    return texts;
 }
 
 }  // namespace
@@ -93,14 +150,10 @@ Json takeSnapshot(const SnapshotSources& from, const std::string& label) {
     out["scene"] = world.sceneName();
 
     Json objects = Json::array();
-    Json texts = Json::object();
-    for (const engine::GameObject* o : world.objects()) {
+    for (const engine::GameObject* o : world.objects())
         objects.push_back(objectJson(*o));
-        if (o->textMesh() && !texts.contains(o->name()))
-            texts[o->name()] = o->text();
-    }
     out["objects"] = std::move(objects);
-    out["texts"] = std::move(texts);
+    out["texts"] = textsJson(world);
 
     Json prefs = Json::object();
     for (const auto& [key, value] : from.prefs)

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "persistence/FileManager.h"
 #include "table/GameManager.h"
 
 namespace tools {
@@ -274,11 +275,10 @@ void ScriptedHand::touchForCard(const PlayerAction& action, std::size_t index) {
         }
         case PlayerAction::Kind::Item: {
             object = objectOf(ItemTouches, action.word);
-            if (!touchable(world().find(object))) {
-                badDocument(where + ": the item \"" + action.word + "\" is not available now (no " +
-                            object + " to touch)");
-            }
-            press(object);
+            if (touchable(world().find(object)))
+                press(object);
+            else
+                pressRefusedItem(action.word, object);
             return;  // the next entry answers the next wait
         }
     }
@@ -290,6 +290,48 @@ void ScriptedHand::touchForCard(const PlayerAction& action, std::size_t index) {
         stalled("take the touch on " + object);
     if (!g.hitname.empty() && g.hitname != object)
         throw RunError{Failed, "the touch meant for " + object + " landed on " + g.hitname};
+}
+
+void ScriptedHand::pressRefusedItem(const std::string& word, const std::string& object) {
+    world().recordEvent("refused", Json{{"item", word}, {"reason", refusalOf(word)}});
+    // A dimmed button is pressed as a player presses it, and the press must do nothing;
+    // a hidden one (the lifted card's overlay with no card lifted) offers nothing to press.
+    if (!shown(world().find(object)))
+        return;
+    const std::size_t played = playEvents();
+    press(object);
+    if (waitingNow() != Wait::Card || playEvents() != played)
+        throw RunError{Failed, "the press on the dimmed " + object + " did something"};
+}
+
+std::string ScriptedHand::refusalOf(const std::string& word) {
+    const GameManager& g = gm();
+    const FileManager* files = FileManager::existingInstance();
+    const DataEntry* record =
+        files != nullptr && !files->userdata.empty() ? &files->userdata.front() : nullptr;
+    if (word == "undo") {
+        if (record == nullptr || record->countRollback <= 0)
+            return "no undo left";
+        if (g.timeRollComplete)
+            return "already used in this exchange";
+        if (!g.playerTurnComplete || !g.npcTurnComplete)
+            return "no whole exchange to take back yet";
+    } else if (word == "seePile") {
+        if (record == nullptr || record->countSeePile <= 0)
+            return "no look at the pile left";
+        if (!g.itemCheat)
+            return "the pile's top card is lifted already";
+        if (GameManager::hand.pileCard.empty())
+            return "the pile is empty";
+    } else if (word == "closePeek" && g.itemCheat) {
+        return "no card is lifted";
+    }
+    return "not at this moment";
+}
+
+std::size_t ScriptedHand::playEvents() {
+    const engine::EventRecord* record = world().record();
+    return record == nullptr ? 0 : record->ofKind("play").size();
 }
 
 void ScriptedHand::touchChoice(int choice) {

@@ -86,6 +86,13 @@ class ScriptedHand {
     /// Runs the game to its next wait for the player; a stall past the limit is an error.
     Wait reachNextWait();
     void touchForCard(const PlayerAction& action, std::size_t index);
+    /// An item entry whose button cannot act now: recorded as refused, and pressed as a
+    /// player would press the dimmed button, to no effect; the entry uses up no wait.
+    void pressRefusedItem(const std::string& word, const std::string& object);
+    /// Why the item cannot act now, in a few words.
+    [[nodiscard]] std::string refusalOf(const std::string& word);
+    /// How many plays the run has recorded so far.
+    [[nodiscard]] std::size_t playEvents();
     void touchChoice(int choice);
     void touchAnswer(const std::string& word, std::size_t index);
     End finishAtResult(const std::function<void()>& beforePress);

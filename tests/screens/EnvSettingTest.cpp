@@ -33,15 +33,13 @@ class EnvSettingTest : public ::testing::Test {
             loaded = content::GameContent::load(content::defaultAssetDir(), error);
         ASSERT_TRUE(loaded) << error;
         loaded->install(hw.world());
-        // The menu scene's part that the panel sees: the menu's handler object, the panel
-        // placed from its prefab, and a link button that must never be offered.
+        // The menu scene's part that the panel sees: the menu's handler object and the
+        // panel placed from its prefab, with its link button that must never be offered.
         hw.world().registerScene("Menu", [](engine::World& w) {
             const nlohmann::json objects = nlohmann::json::parse(R"([
                 {"name": "Background", "collider": false, "components": ["MainMenu"]},
                 {"name": "SoundSwitch", "components": ["SoundSwitch"]},
-                {"name": "Group_Env", "prefab": "menu/Group_Env", "position": [0, -4.6, -0.2]},
-                {"name": "Btn_Link", "sprite": "Btn_Help", "position": [0, 2, -0.2],
-                 "button": {"target": "Group_Env", "handler": "Recv_Link"}}
+                {"name": "Group_Env", "prefab": "menu/Group_Env", "position": [0, -4.6, -0.2]}
             ])");
             content::buildObjects(w, objects, loaded->components());
         });
@@ -111,6 +109,8 @@ TEST_F(EnvSettingTest, EachPairShowsTheStoredStateAndAnOddValueLeavesItsPairAlon
                                     << c.vib.value_or(-9) << " " << c.speed.value_or(-9);
         EXPECT_TRUE(offered("Btn_Help"));
         EXPECT_FALSE(object("Btn_Link").activeSelf()) << "the link button is never offered";
+        EXPECT_EQ(object("Btn_Link").parent(), &object("Group_Env"));
+        EXPECT_EQ(object("Btn_Link").button()->handler, "Recv_Link");
     }
 }
 

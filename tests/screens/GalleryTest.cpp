@@ -337,7 +337,13 @@ TEST_F(GalleryTest, TheBackKeyHeldDownLeavesForTheMenuOnce) {
     world().registerScene(Gallery::MenuScene, [&menuLoads](engine::World&) { ++menuLoads; });
     world().inputQueue().push({engine::InputEvent::Kind::BackDown, {}});
     world().step(engine::VirtualFrameStep);
-    // The frame that saw the key: the tiles and the group go, the loading picture shows.
+    // The frame that saw the key: the tiles and the group go, the loading picture shows,
+    // and the frame is drawn with it; the menu loads in the next.
+    EXPECT_EQ(menuLoads, 0);
+    EXPECT_FALSE(world().sceneAwaitsStart());
+    EXPECT_EQ(find(Gallery::Root), nullptr);
+    EXPECT_TRUE(find(Gallery::LoadingPicture)->rendererEnabled());
+    world().step(engine::VirtualFrameStep);
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(world().sceneName(), Gallery::MenuScene);
     hw->runFrames(10);

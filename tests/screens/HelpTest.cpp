@@ -130,7 +130,13 @@ TEST_F(HelpTest, TheBackKeyHeldDownLeavesForTheMenuOnce) {
     hw.world().registerScene(Help::MenuScene, [&menuLoads](engine::World&) { ++menuLoads; });
     hw.world().inputQueue().push({engine::InputEvent::Kind::BackDown, {}});
     hw.world().step(engine::VirtualFrameStep);
-    // The frame that saw the key: the group goes, the loading picture shows.
+    // The frame that saw the key: the group goes, the loading picture shows, and the
+    // frame is drawn with it; the menu loads in the next.
+    EXPECT_EQ(menuLoads, 0);
+    EXPECT_FALSE(hw.world().sceneAwaitsStart());
+    EXPECT_EQ(find(Help::Root), nullptr);
+    EXPECT_TRUE(find(Help::LoadingPicture)->rendererEnabled());
+    hw.world().step(engine::VirtualFrameStep);
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(hw.world().sceneName(), Help::MenuScene);
     hw.runFrames(10);

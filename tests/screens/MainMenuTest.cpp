@@ -25,6 +25,9 @@ TEST_F(MainMenuTest, AFreshInstallationSetsItsPreferencesAndShowsTheIntroWithBut
     EXPECT_FALSE(touchable("Btn_GameStart"));
     EXPECT_FALSE(touchable("Btn_Gallery"));
     EXPECT_EQ(hw->platform().audio.music(), "");
+    // The settings panel holds the store page's link button, put away as it starts.
+    ASSERT_NE(find("Btn_Link"), nullptr);
+    EXPECT_FALSE(find("Btn_Link")->activeSelf());
 }
 
 TEST_F(MainMenuTest, ATouchClosesTheIntroAndHalfASecondLaterTheMusicHelpAndButtonsCome) {

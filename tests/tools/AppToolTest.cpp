@@ -186,6 +186,14 @@ TEST(AppTool, ANewcomersFirstStartGoesFromTheTitleThroughTheIntroAndTheHelp) {
               (std::map<std::string, int>{
                   {"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 1}}));
 
+    // They are the menu's to write as it starts, not the boot's: the first drawn frame of
+    // the menu is the earliest anything of the menu is seen, too.
+    const double menuLoaded = eventsOf(out, "scene")[1]["t"];
+    for (const json& e : eventsOf(out, "pref"))
+        EXPECT_GT(e["t"].get<double>(), menuLoaded) << e;
+    for (const json& e : eventsOf(out, "visible"))
+        EXPECT_GT(e["t"].get<double>(), menuLoaded) << e;
+
     // Half a second after the touch the music starts and the help comes up.
     const std::vector<json> music = eventsOf(out, "music");
     ASSERT_EQ(music.size(), 1u);
@@ -194,6 +202,104 @@ TEST(AppTool, ANewcomersFirstStartGoesFromTheTitleThroughTheIntroAndTheHelp) {
     ASSERT_FALSE(help.empty());
     EXPECT_EQ(help.back()["value"]["shown"], true);
     EXPECT_EQ(out["snapshots"][0]["statics"]["MainMenu"]["bCloseIntro"], true);
+}
+
+TEST(AppTool, EachWriteOfTheSaveFileIsAnEventOfItsOwnTwoInOneFrameIncluded) {
+    // The day's first visit and a beaten opponent: the selection saves the day's gift,
+    // then the next opponent, as it opens.
+    const json record = {{"level", 3},     {"npcMoney", 0},          {"playerMoney", 2000},
+                         {"pandon", 10},   {"countRollback", 5},     {"countSeePile", 10},
+                         {"playTime", 0},  {"countWin", 0},          {"countLose", 0},
+                         {"countDraw", 0}, {"DateValue", "20261222"}};
+    const json out = ran(
+        {{"prefs", {{"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 7}}},
+         {"records", {record}},
+         {"steps",
+          {{{"until", "Scene_MainMenu"}},
+           {{"touchAt", {0, 0}}},
+           {{"wait", 4}},
+           {{"touch", "Btn_GameStart"}},
+           {{"wait", 0.5}},
+           {{"snapshot", "mode"}},
+           {{"touchTag", "mode_normal"}},
+           {{"wait", 1}}}}});
+    const std::vector<json> saves = eventsOf(out, "save");
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0]["t"], saves[1]["t"]);
+    EXPECT_EQ(saves[0]["value"]["npcMoney"], 0) << "the gift first";
+    EXPECT_EQ(saves[0]["value"]["countRollback"], 6);
+    EXPECT_EQ(saves[1]["value"]["npcMoney"], 100000) << "then the next opponent";
+    EXPECT_EQ(saves[1]["value"]["countRollback"], 7);
+    EXPECT_EQ(saves[1]["value"], out["final"]["records"][0]) << "the last write is the file";
+
+    // The menu's info line is its field, textInfo, over the mode popup.
+    const json& texts = out["snapshots"][0]["texts"];
+    EXPECT_EQ(texts["textInfo"], "되돌리기: 5회  뒷패보기: 10회");
+    EXPECT_FALSE(texts.contains("Text_Info"));
+}
+
+TEST(AppTool, TheSelectionSavesABrokeOpponentsRecordAlsoOnARungThatBringsNoOneNext) {
+    for (const int level : {0, 13}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const json record = {{"level", level}, {"npcMoney", 0},          {"playerMoney", 5000},
+                             {"pandon", 10},   {"countRollback", 5},     {"countSeePile", 10},
+                             {"playTime", 1},  {"countWin", 3},          {"countLose", 1},
+                             {"countDraw", 0}, {"DateValue", "20261223"}};
+        const json out =
+            ran({{"prefs",
+                  {{"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 7}}},
+                 {"records", {record}},
+                 {"steps",
+                  {{{"until", "Scene_MainMenu"}},
+                   {{"touchAt", {0, 0}}},
+                   {{"wait", 4}},
+                   {{"touch", "Btn_GameStart"}},
+                   {{"wait", 0.5}},
+                   {{"touchTag", "mode_normal"}},
+                   {{"wait", 1}},
+                   {{"snapshot", "selection"}}}}});
+        // No one comes next and nothing is granted, but the record is written as it is.
+        const std::vector<json> saves = eventsOf(out, "save");
+        ASSERT_EQ(saves.size(), 1u);
+        EXPECT_EQ(saves[0]["value"], record);
+        EXPECT_EQ(out["snapshots"][0]["record"], record);
+        for (const json& o : out["snapshots"][0]["objects"])
+            EXPECT_FALSE(o["tag"] == "POP" && o["active"] == true) << o["name"] << ": no popup";
+    }
+}
+
+TEST(AppTool, WatchedObjectsAreReportedAsTheDrawnFramesShowThem) {
+    // To the help and back to the menu, whose intro is over by then.
+    const json out = ran({{"watch", {"Intro_Message", "Loading"}},
+                          {"steps",
+                           {{{"until", "Scene_MainMenu"}},
+                            {{"wait", 1}},
+                            {{"touchAt", {0, 0}}},
+                            {{"wait", 1}},
+                            {{"touchAt", {0, 0}}},
+                            {{"wait", 4}},
+                            {{"touch", "Btn_Help"}},
+                            {{"until", "Scene_Help"}},
+                            {{"wait", 0.5}},
+                            {{"touch", "Btn_Back"}},
+                            {{"until", "Scene_MainMenu"}},
+                            {{"wait", 0.5}}}}});
+    std::vector<std::string> seen;
+    for (const json& e : eventsOf(out, "visible"))
+        seen.push_back(e["value"]["name"].get<std::string>() +
+                       (e["value"]["shown"] == true ? " shown" : " hidden"));
+    // The intro's message, built shown in the scene's loading frame, is seen from the
+    // menu's first drawn frame; on the way back from the help, the loading picture has a
+    // frame of its own, and the second menu's intro, gone before its first drawn frame, is
+    // never seen.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Intro_Message shown", "Intro_Message hidden",
+                                              "Loading shown", "Loading hidden"}));
+    const std::vector<json> scenes = eventsOf(out, "scene");
+    ASSERT_EQ(scenes.size(), 4u);
+    const std::vector<json> visible = eventsOf(out, "visible");
+    EXPECT_GT(visible[0]["t"].get<double>(), scenes[1]["t"].get<double>());
+    EXPECT_LT(visible[2]["t"].get<double>(), scenes[3]["t"].get<double>())
+        << "the loading picture is drawn before the menu loads";
 }
 
 TEST(AppTool, AMonkeyFromAFreshStartNeitherCrashesNorStallsNorLosesTheRecord) {

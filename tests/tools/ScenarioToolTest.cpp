@@ -162,6 +162,69 @@ TEST(ScenarioTool, AResultButtonEndsTheRunAtTheNextScene) {
         << "the result screen counted the hand before the press";
 }
 
+TEST(ScenarioTool, AnItemPressedWhileItsButtonIsDimmedIsRefusedAndTheNextEntryTakesTheSameWait) {
+    struct Case {
+        const char* name;
+        json record;
+        std::vector<json> before;          // entries before the first card
+        std::vector<json> after;           // entries after the first card
+        std::vector<std::string> refused;  // "item: reason", in order
+        int rollbackLeft, seePileLeft;
+    };
+    const auto item = [](const char* word) { return json{{"item", word}}; };
+    const std::vector<Case> cases{
+        {"no exchange yet, nothing lifted",
+         json::object(),
+         {item("undo"), item("closePeek")},
+         {},
+         {"undo: no whole exchange to take back yet", "closePeek: no card is lifted"},
+         5,
+         10},
+        {"none left",
+         {{"countRollback", 0}, {"countSeePile", 0}},
+         {},
+         {item("undo"), item("seePile")},
+         {"undo: no undo left", "seePile: no look at the pile left"},
+         0,
+         0},
+        {"once is enough",
+         json::object(),
+         {item("seePile"), item("seePile")},
+         {item("undo"), item("undo")},
+         {"seePile: the pile's top card is lifted already", "undo: already used in this exchange"},
+         4,
+         9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json doc = plainHand();
+        doc["record"] = c.record;
+        json player = json::array();
+        for (const json& e : c.before)
+            player.push_back(e);
+        player.push_back(doc["player"][0]);
+        for (const json& e : c.after)
+            player.push_back(e);
+        doc["player"] = player;
+        const json out = played(doc);
+        ASSERT_FALSE(out.empty());
+
+        std::vector<std::string> refused;
+        for (const json& e : out["events"]) {
+            if (e["kind"] == "refused")
+                refused.push_back(e["value"]["item"].get<std::string>() + ": " +
+                                  e["value"]["reason"].get<std::string>());
+        }
+        EXPECT_EQ(refused, c.refused);
+        // The refused presses used up no wait: the card after them was played, and the
+        // run stops at the wait after the last entry.
+        EXPECT_EQ(out["waitingFor"], "card");
+        EXPECT_EQ(playerPlays(out).front(), doc["player"][c.before.size()]);
+        EXPECT_EQ(out["record"]["countRollback"], c.rollbackLeft);
+        EXPECT_EQ(out["record"]["countSeePile"], c.seePileLeft);
+    }
+}
+
 TEST(ScenarioTool, TheDocumentsSettingsReachTheGame) {
     struct Case {
         const char* name;
@@ -224,9 +287,6 @@ TEST(ScenarioTool, InvalidDocumentsExitTwoWithOneErrorLine) {
         {"a card not in hand", edited([](json& d) { d["player"][0] = d["deal"]["pile"][0]; })},
         {"an unknown item", edited([](json& d) {
              d["player"][0] = {{"item", "swap"}};
-         })},
-        {"an item not available", edited([](json& d) {
-             d["player"][0] = {{"item", "closePeek"}};
          })},
         {"a choice of three", edited([](json& d) { d["choices"] = {2}; })},
         {"a choice by name", edited([](json& d) { d["choices"] = {"first"}; })},

@@ -708,7 +708,8 @@ def allin_picture(level):
 
 def settings_buttons():
     """The settings panel's buttons, two of each setting (the one that shows the current
-    state stands), and the help button."""
+    state stands), the help button, and the store page's link (which the panel keeps
+    put away)."""
     return {
         'Btn_Sound_On': setting_tile('소리 켬', 'green', lambda s, x, y: speaker_icon(s, x, y, True)),
         'Btn_Sound_Off': setting_tile('소리 끔', 'grey', lambda s, x, y: speaker_icon(s, x, y, False)),
@@ -719,6 +720,7 @@ def settings_buttons():
         'Btn_Help': setting_tile('도움말', 'brown', help_icon),
         'Btn_Opp_Basic': setting_tile('보통 상대', 'blue', lambda s, x, y: opponent_icon(s, x, y, False)),
         'Btn_Opp_Strong': setting_tile('고수', 'gold', lambda s, x, y: opponent_icon(s, x, y, True)),
+        'Btn_Link': setting_tile('평가하기', 'gold', star_icon),
     }
 
 
@@ -815,6 +817,11 @@ def opponent_icon(s, cx, cy, strong):
     else:
         s.path(mouth % (n(cx - 10), n(cy + 18), n(cx), n(cy + 27), n(cx + 10), n(cy + 18)), fill='none',
                stroke=INK, stroke_width='4', stroke_linecap='round')
+
+
+def star_icon(s, cx, cy):
+    """A five-pointed star, for the store page where the game is rated."""
+    s.path(star_path(cx, cy + 2, 34, 14, 5), fill=WHITE, stroke=INK, stroke_width='5', stroke_linejoin='round')
 
 
 def help_icon(s, cx, cy):
