@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace engine {
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::string reasonOf(int error) {
@@ -17,6 +18,7 @@ std::string reasonOf(int error) {
 }
 
 }  // namespace
+#endif
 
 DataFolderLock DataFolderLock::take(const std::filesystem::path& dir) {
     DataFolderLock lock;
