@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/FileIo.h"
 #include "platform/sdl/SdlPictureSaver.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +30,11 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         std::string error;
-        if (!saver.savePicture(svg, size, size, dir / (name + ".png"), error)) {
-            std::fprintf(stderr, "error: %s\n", error.c_str());
+        const std::optional<std::string> png = saver.drawPng(svg, size, size, error);
+        const engine::FileChange written =
+            png ? engine::writeFileAtomically(dir / (name + ".png"), *png) : engine::FileChange{};
+        if (!png || !written.ok()) {
+            std::fprintf(stderr, "error: %s\n", (png ? written.error : error).c_str());
             return 1;
         }
     }

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "persistence/FirstRun.h"
+#include "platform/sdl/AlreadyRunningBox.h"
 #include "platform/sdl/DesktopPlatform.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPictureSaver.h"
@@ -69,8 +70,15 @@ int run(const app::Options& options) {
     std::string error;
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::defaultDataDirectory() : options.dataDir;
-    if (!engine::openDataDirectory(dataDir, error))
-        return fail(ExitFailure, error);
+    const engine::OpenedDataFolder data = engine::openDataDirectory(dataDir);
+    if (data.heldElsewhere) {
+        // Said before anything else is opened, and nothing of the folder is touched.
+        if (!aToolsRun(options))
+            platform::showAlreadyRunning();
+        return fail(ExitFailure, data.error);
+    }
+    if (!data)
+        return fail(ExitFailure, data.error);
     std::filesystem::path assetDir = options.assetDir;
     if (assetDir.empty()) {
         auto found = content::findAssetDirectory();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <string_view>
 
 #include "bridge/Toast.h"
+#include "bridge/UserDirs.h"
 #include "engine/ArtManifest.h"
+#include "engine/FileIo.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -27,40 +27,6 @@ std::string environment(const char* name) {
 std::filesystem::path homeFolder() {
     const std::string home = environment("HOME");
     return home.empty() ? std::filesystem::path(".") : std::filesystem::path(home);
-}
-
-/// The PICTURES folder named in user-dirs.dirs: a line XDG_PICTURES_DIR="$HOME/Pictures"
-/// (or an absolute path); none when the file or the line is missing.
-std::optional<std::filesystem::path> userDirsPictures() {
-    std::string config = environment("XDG_CONFIG_HOME");
-    const std::filesystem::path folder =
-        config.empty() ? homeFolder() / ".config" : std::filesystem::path(config);
-    std::ifstream in(folder / "user-dirs.dirs");
-    std::string line;
-    constexpr std::string_view Key = "XDG_PICTURES_DIR=";
-    while (std::getline(in, line)) {
-        std::string_view rest = line;
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-            rest.remove_prefix(1);
-        if (!rest.starts_with(Key))
-            continue;
-        rest.remove_prefix(Key.size());
-        if (rest.size() < 2 || rest.front() != '"')
-            return std::nullopt;
-        const auto close = rest.find('"', 1);
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view value = rest.substr(1, close - 1);
-        constexpr std::string_view Home = "$HOME";
-        if (value == Home)
-            return homeFolder();
-        if (value.starts_with("$HOME/"))
-            return homeFolder() / std::filesystem::path(std::string(value.substr(Home.size() + 1)));
-        if (value.starts_with("/"))
-            return std::filesystem::path(std::string(value));
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 /// Says it on the screen and in the log.
@@ -133,7 +99,10 @@ std::string shownPath(const std::filesystem::path& file) {
 std::filesystem::path picturesFolder() {
     if (const std::string xdg = environment("XDG_PICTURES_DIR"); !xdg.empty())
         return xdg;
-    if (auto named = userDirsPictures())
+    const std::string config = environment("XDG_CONFIG_HOME");
+    const std::filesystem::path configFolder =
+        config.empty() ? homeFolder() / ".config" : std::filesystem::path(config);
+    if (auto named = readUserDirsPictures(configFolder, homeFolder()))
         return *named;
     return homeFolder() / "Pictures";
 }
@@ -174,9 +143,18 @@ std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, in
     const int width = static_cast<int>(art->size.x * PixelsPerUnit);
     const int height = static_cast<int>(art->size.y * PixelsPerUnit);
     std::string error;
-    if (!saver->savePicture(svg, width, height, file, error)) {
+    const std::optional<std::string> png = saver->drawPng(svg, width, height, error);
+    if (!png) {
         tell(world, twoLines("그림을 저장하지 못했어요", shownPath(folder)),
              std::string("the gallery picture was not saved: ").append(error));
+        return std::nullopt;
+    }
+    // Like every file of the game: a picture saved before stays whole until the new one
+    // is, and a link at the picture's name is replaced, never written through.
+    const engine::FileChange written = engine::writeFileAtomically(file, *png);
+    if (!written.ok()) {
+        tell(world, twoLines("그림을 저장하지 못했어요", shownPath(folder)),
+             std::string("the gallery picture was not saved: ").append(written.error));
         return std::nullopt;
     }
     engine::logLine(std::string("the gallery picture is saved as ").append(file.string()));

@@ -20,6 +20,7 @@
 #include "screens/Intro.h"
 #include "screens/MainMenu.h"
 #include "screens/Notice.h"
+#include "screens/SaveTrouble.h"
 #include "screens/SelectUser.h"
 #include "screens/SetView.h"
 #include "screens/Splash.h"
@@ -118,6 +119,8 @@ std::optional<GameContent> GameContent::load(const std::filesystem::path& assetD
 
 void GameContent::install(engine::World& world) const {
     world.setManifest(&manifest_);
+    // A save that fails, and saving that works again, are told on the screen.
+    FileManager::tellSaveTrouble = showSaveTrouble;
     // A hand started from the selection screen plays for the plain stake again.
     SelectUser::resetCarryOver = [] {
         GameManager::pushCount = 1;

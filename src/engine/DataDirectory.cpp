@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/FileIo.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -60,11 +61,27 @@ bool ensureDirectory(const std::filesystem::path& dir, std::string& error, std::
     return true;
 }
 
-bool openDataDirectory(const std::filesystem::path& dir, std::string& error) {
-    if (!ensureDirectory(dir, error))
-        return false;
+OpenedDataFolder openDataDirectory(const std::filesystem::path& dir) {
+    OpenedDataFolder opened;
+    if (!ensureDirectory(dir, opened.error))
+        return opened;
+    opened.lock = DataFolderLock::take(dir);
+    switch (opened.lock.outcome()) {
+        case DataFolderLock::Outcome::Held:
+            break;
+        case DataFolderLock::Outcome::HeldElsewhere:
+            opened.heldElsewhere = true;
+            opened.error = "the game is already running on the data folder " + quoted(dir) +
+                           "; close that copy first";
+            return opened;
+        case DataFolderLock::Outcome::Unavailable:
+            logLine("the data folder is used without a lock: " + opened.lock.reason());
+            break;
+    }
+    // Only the copy that holds the folder tidies it: a temporary file may be another
+    // copy's write in progress.
     removeStaleTemporaryFilesIn(dir);
-    return true;
+    return opened;
 }
 
 }  // namespace engine

@@ -111,19 +111,20 @@ class RecordingLinks final : public LinkOpener {
     std::vector<std::string> opened_;
 };
 
-/// Records the pictures asked for; writes nothing.
+/// Records the pictures asked for and draws each as a short text in place of a PNG:
+/// "picture SVG WxH".
 class RecordingPictureSaver final : public PictureSaver {
   public:
     struct Save {
         std::filesystem::path svg;
         int width = 0;
         int height = 0;
-        std::filesystem::path file;
     };
-    [[nodiscard]] bool savePicture(const std::filesystem::path& svg, int width, int height,
-                                   const std::filesystem::path& file, std::string&) override {
-        saves_.push_back(Save{svg, width, height, file});
-        return true;
+    [[nodiscard]] std::optional<std::string> drawPng(const std::filesystem::path& svg, int width,
+                                                     int height, std::string&) override {
+        saves_.push_back(Save{svg, width, height});
+        return "picture " + svg.string() + " " + std::to_string(width) + "x" +
+               std::to_string(height);
     }
     [[nodiscard]] const std::vector<Save>& saves() const { return saves_; }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,15 @@ class NativeSide {
     virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
 };
 
-/// Saves a picture of the art (an SVG file) as a PNG of a given pixel size.
+/// Draws a picture of the art (an SVG file) as a PNG of a given pixel size, for the
+/// game to save; the file itself is written by the game, atomically.
 class PictureSaver {
   public:
     virtual ~PictureSaver() = default;
-    /// Writes `file`; false with the reason when the picture cannot be drawn or written.
-    [[nodiscard]] virtual bool savePicture(const std::filesystem::path& svg, int width, int height,
-                                           const std::filesystem::path& file,
-                                           std::string& error) = 0;
+    /// The bytes of the PNG; none, with the reason, when the picture cannot be drawn.
+    [[nodiscard]] virtual std::optional<std::string> drawPng(const std::filesystem::path& svg,
+                                                             int width, int height,
+                                                             std::string& error) = 0;
 };
 
 class LinkOpener {

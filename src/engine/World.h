@@ -118,6 +118,8 @@ class World {
     /// Loads a scene at once; only between frames (to boot).
     void loadSceneNow(const std::string& name);
     [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
+    /// True from `loadScene` until the load at the end of the frame.
+    [[nodiscard]] bool sceneLoadPending() const { return pendingScene_.has_value(); }
     /// How many scenes have been loaded: it changes whenever the scene's objects do.
     [[nodiscard]] std::uint64_t sceneLoads() const { return sceneLoads_; }
     /// True after a frame that ended with a scene load, until the next frame has started

@@ -86,7 +86,6 @@ bool FileManager::mayWriteAfterUnreadable(const std::filesystem::path& path) {
     switch (read.status) {
         case persistence::SaveStatus::Unreadable:
             keepUnreadableFile(read.error);
-            lastSaveFailed_ = true;
             return false;
         case persistence::SaveStatus::Loaded:
             unreadableReason_.clear();
@@ -116,19 +115,22 @@ bool FileManager::mayWriteAfterUnreadable(const std::filesystem::path& path) {
 }
 
 void FileManager::SaveData() {
-    lastSaveFailed_ = false;
     const std::filesystem::path path = saveFilePath();
-    if (path.empty())
+    if (path.empty()) {
+        noteSaveOutcome(false);
         return;
+    }
     // A file that could not be read is never written over while it cannot.
-    if (saveFileUnreadable() && !mayWriteAfterUnreadable(path))
+    if (saveFileUnreadable() && !mayWriteAfterUnreadable(path)) {
+        noteSaveOutcome(saveFileUnreadable());
         return;
+    }
     // A damaged file that could not be moved aside on load gets one more try; it is
     // never written over.
     if (damagedFileInPlace_) {
         const engine::FileChange moved = persistence::moveDamagedAside(path);
         if (!moved.ok()) {
-            lastSaveFailed_ = true;
+            noteSaveOutcome(true);
             engine::logLine("not saving over the damaged save file: " + moved.error);
             return;
         }
@@ -137,19 +139,37 @@ void FileManager::SaveData() {
     }
     std::string error;
     if (!engine::ensureDirectory(path.parent_path(), error)) {
-        lastSaveFailed_ = true;
+        noteSaveOutcome(true);
         engine::logLine("the game could not be saved: " + error);
         return;
     }
     const engine::FileChange written = persistence::writeSaveFile(path, userdata);
     if (!written.ok()) {
-        lastSaveFailed_ = true;
+        noteSaveOutcome(true);
         engine::logLine("the game could not be saved: " + written.error);
         return;
     }
     onDisk_ = userdata;
     // Each write is its own event, two in one frame included.
     world().recordEvent("save", writtenRecord(userdata));
+    noteSaveOutcome(false);
+}
+
+void FileManager::noteSaveOutcome(bool failed) {
+    lastSaveFailed_ = failed;
+    // The save may come in a frame after which the world would sleep: the news is told
+    // in the next one.
+    if (failed != toldFailing_)
+        world().requestFrameAt(world().time());
+}
+
+void FileManager::update() {
+    // Told on a screen that stays: a save just before a scene load is told on the new one.
+    if (lastSaveFailed_ == toldFailing_ || world().sceneLoadPending())
+        return;
+    toldFailing_ = lastSaveFailed_;
+    if (tellSaveTrouble)
+        tellSaveTrouble(world(), toldFailing_);
 }
 
 void FileManager::MakeNewData() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 class FileManager : public engine::Singleton<FileManager> {
   public:
     static constexpr const char* ObjectName = "FileManager";
+
+    /// Tells the player on the screen that saving has stopped working (`failing`), or
+    /// works again after it had; set by the game's content. Called once for each change,
+    /// at the first update after the save, on the screen that is up then.
+    static inline std::function<void(engine::World&, bool failing)> tellSaveTrouble;
 
     /// The live instance (found or created); none outside a running world.
     static FileManager* Instance() { return Singleton::Instance(); }
@@ -47,6 +53,9 @@ class FileManager : public engine::Singleton<FileManager> {
     [[nodiscard]] std::filesystem::path saveFilePath() const;
     /// Whether the last `SaveData` failed to reach the disk.
     [[nodiscard]] bool lastSaveFailed() const { return lastSaveFailed_; }
+
+    /// Tells the player when saving has failed or works again.
+    void update() override;
     /// Whether the save file could not be read, so that the record in play is a stand-in
     /// that is not saved over it.
     [[nodiscard]] bool saveFileUnreadable() const { return !unreadableReason_.empty(); }
@@ -63,7 +72,12 @@ class FileManager : public engine::Singleton<FileManager> {
     /// the record in play may now be written.
     bool mayWriteAfterUnreadable(const std::filesystem::path& path);
 
+    /// Notes the outcome of a save; a change is told in the next frame.
+    void noteSaveOutcome(bool failed);
+
     bool lastSaveFailed_ = false;
+    /// Whether the player was last told that saving fails.
+    bool toldFailing_ = false;
     /// Why the save file could not be read at the last try; empty when it could.
     std::string unreadableReason_;
     /// The list as this run last read it from the file or wrote it; none before that.

@@ -135,7 +135,12 @@ int runAppTool(const std::vector<std::string>& args) {
     std::string error;
     if (dir.empty())
         return fail(Failed, "cannot make a temporary data folder");
-    if (!engine::openDataDirectory(dir, error) || !install(doc, dir, error))
+    // The run holds the folder as the game does, so that it never writes beside a copy
+    // of the game playing on it.
+    const engine::OpenedDataFolder opened = engine::openDataDirectory(dir);
+    if (!opened)
+        return fail(Failed, opened.error);
+    if (!install(doc, dir, error))
         return fail(Failed, error);
 
     const std::optional<content::GameContent> content =

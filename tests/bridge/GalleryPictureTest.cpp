@@ -3,9 +3,13 @@
 // every outcome told in a toast. The wallpaper's programs go to a runner that records.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +18,7 @@
 #include "bridge/DesktopNativeSide.h"
 #include "bridge/GalleryPictures.h"
 #include "bridge/Toast.h"
+#include "engine/FullDisk.h"
 #include "engine/HeadlessWorld.h"
 
 namespace {
@@ -46,12 +51,17 @@ class RecordingRunner final : public ProgramRunner {
 /// Draws nothing and fails every time.
 class FailingPictureSaver final : public engine::PictureSaver {
   public:
-    [[nodiscard]] bool savePicture(const std::filesystem::path&, int, int,
-                                   const std::filesystem::path&, std::string& error) override {
-        error = "disk full";
-        return false;
+    [[nodiscard]] std::optional<std::string> drawPng(const std::filesystem::path&, int, int,
+                                                     std::string& error) override {
+        error = "out of memory";
+        return std::nullopt;
     }
 };
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 /// Sets an environment variable for one test and puts it back afterwards.
 class ScopedEnv {
@@ -76,10 +86,16 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
+/// The pictures folder of this test process: the pictures are really written.
+std::filesystem::path picturesDir() {
+    return std::filesystem::temp_directory_path() /
+           std::string("gostop-pictures-").append(std::to_string(::getpid()));
+}
+
 class GalleryPictureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "gostop-pictures";
+        folder = picturesDir();
         manifest.add("stage_picture", {"/art/stage.svg", {4.0f, 6.0f}});
         hw.world().setManifest(&manifest);
         hw.world().services().native = &desktop;
@@ -91,6 +107,8 @@ class GalleryPictureTest : public ::testing::Test {
         }
     }
 
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
     /// Lets the wallpaper's programs end and the job say so.
     void settle() { hw.runFor(0.5); }
     std::string toast() { return Toast::showingText(hw.world()); }
@@ -98,8 +116,7 @@ class GalleryPictureTest : public ::testing::Test {
     // Declared before the world: a wallpaper job may still hold the runner as it goes.
     RecordingRunner runner;
     std::filesystem::path folder;
-    ScopedEnv pictures{"XDG_PICTURES_DIR",
-                       (std::filesystem::temp_directory_path() / "gostop-pictures").string()};
+    ScopedEnv pictures{"XDG_PICTURES_DIR", picturesDir().string()};
     ScopedEnv desktopName{"XDG_CURRENT_DESKTOP", std::nullopt};
     engine::ArtManifest manifest;
     engine::HeadlessWorld hw;
@@ -111,11 +128,11 @@ TEST_F(GalleryPictureTest, SavingTakesTheShownPageAndTheWallpaperItsOwn) {
     desktop.call("setWallpaper", {"3"});
     const auto& saves = hw.platform().pictures.saves();
     ASSERT_EQ(saves.size(), 2u);
-    EXPECT_EQ(saves[0].file, folder / "gostop-stage-2.png");
     EXPECT_EQ(saves[0].svg, "/art/stage.svg");
     EXPECT_EQ(saves[0].width, 800);
     EXPECT_EQ(saves[0].height, 1200);
-    EXPECT_EQ(saves[1].file, folder / "gostop-stage-3.png");
+    EXPECT_EQ(contents(folder / "gostop-stage-2.png"), "picture /art/stage.svg 800x1200");
+    EXPECT_EQ(contents(folder / "gostop-stage-3.png"), "picture /art/stage.svg 800x1200");
     EXPECT_NE(hw.logLines().back().find("gostop-stage-3.png"), std::string::npos)
         << "it says where";
 }
@@ -224,7 +241,7 @@ TEST_F(GalleryPictureTest, APictureThatCannotBeSavedIsToldAndNothingElseHappens)
         const char* toast;
     };
     const Case cases[] = {
-        {"the file cannot be written", &failing, std::nullopt, "그림을 저장하지 못했어요"},
+        {"the picture cannot be drawn", &failing, std::nullopt, "그림을 저장하지 못했어요"},
         {"the folder cannot be made", &hw.platform().pictures, (blocker / "Pictures").string(),
          "사진 폴더를 만들 수 없어요"},
         {"the run draws no pictures", nullptr, std::nullopt, "여기서는 그림을 저장할 수 없어요"},
@@ -273,6 +290,57 @@ TEST_F(GalleryPictureTest, ThePicturesFolderIsTheOneTheUserNamed) {
             std::ofstream(home / ".config" / "user-dirs.dirs") << *c.userDirs;
         EXPECT_EQ(picturesFolder(), c.expected);
     }
+    std::filesystem::remove_all(home);
+}
+
+TEST_F(GalleryPictureTest, ASavedPictureIsReplacedWholeAndNeverThroughALink) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "gostop-stage-2.png";
+    const std::filesystem::path elsewhere = folder / "someone-elses.txt";
+
+    // A link at the picture's name: the file it leads to is left as it is.
+    std::filesystem::remove(file);
+    std::ofstream(elsewhere) << "not the game's";
+    std::filesystem::create_symlink(elsewhere, file);
+    desktop.call("movePhoto", {});
+    EXPECT_EQ(contents(elsewhere), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(contents(file), "picture /art/stage.svg 800x1200");
+
+    // A second save on a full disk: the first picture stays whole, and it is said.
+    {
+        const FullDisk full;
+        desktop.call("movePhoto", {});
+    }
+    EXPECT_EQ(contents(file), "picture /art/stage.svg 800x1200");
+    EXPECT_NE(toast().find("그림을 저장하지 못했어요"), std::string::npos) << toast();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_TRUE(entry.path() == file || entry.path() == elsewhere)
+            << "left behind: " << entry.path();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(GalleryPictureTest, AUserDirsFileThatIsNoFileIsPassedOver) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() /
+        std::string("gostop-home-").append(std::to_string(::getpid()));
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / ".config");
+    const ScopedEnv homeVar{"HOME", home.string()};
+    const ScopedEnv config{"XDG_CONFIG_HOME", std::nullopt};
+    const ScopedEnv named{"XDG_PICTURES_DIR", std::nullopt};
+    const std::filesystem::path userDirs = home / ".config" / "user-dirs.dirs";
+
+    // A pipe would hold 저장 forever; a device would be read without end.
+    ASSERT_EQ(::mkfifo(userDirs.c_str(), 0600), 0);
+    EXPECT_EQ(picturesFolder(), home / "Pictures");
+    std::filesystem::remove(userDirs);
+    std::filesystem::create_symlink("/dev/zero", userDirs);
+    EXPECT_EQ(picturesFolder(), home / "Pictures");
+    std::filesystem::remove(userDirs);
+    // Longer than any such file: not read at all.
+    std::ofstream(userDirs) << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n" << std::string(1 << 20, '#');
+    EXPECT_EQ(picturesFolder(), home / "Pictures");
     std::filesystem::remove_all(home);
 }
 

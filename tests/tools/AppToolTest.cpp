@@ -2,14 +2,17 @@
 // by steps (touches through the input path, a hand played by the built-in player, the back
 // key), a step that cannot be done stopping the run, and documents the tool must refuse.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/DataFolderLock.h"
 #include "tools/ToolRunner.h"
 
 namespace {
@@ -434,6 +437,28 @@ TEST(AppTool, TheDataFolderGivenKeepsWhatTheRunWrites) {
         runApp(R"({"steps": [{"snapshot": "again"}]})", "--data-dir '" + dir.string() + "'");
     ASSERT_EQ(second.status, 0);
     EXPECT_EQ(json::parse(second.out)["snapshots"][0]["prefs"], doc["prefs"]);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AppTool, ADataFolderThatTheGameHoldsIsLeftAlone) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("gostop-app-test-held-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "preferences.txt") << "ISSET=1\n";
+    // A copy of the game plays on the folder.
+    const engine::DataFolderLock game = engine::DataFolderLock::take(dir);
+    ASSERT_EQ(game.outcome(), engine::DataFolderLock::Outcome::Held) << game.reason();
+
+    const json doc = {{"prefs", {{"ISSET", 1}, {"Sound", 0}}},
+                      {"steps", {{{"until", "Scene_MainMenu"}}}}};
+    const ToolRun run = runApp(doc.dump(), "--data-dir '" + dir.string() + "'", true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.rfind("error: the game is already running on the data folder", 0), 0u)
+        << run.out;
+    std::ifstream prefs(dir / "preferences.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(prefs), {}), "ISSET=1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "gudt.bin"));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
-// Saves art as PNG files: the SVG drawn by SDL_image at the asked size, written with
-// IMG_SavePNG.
+// Draws art as PNG pictures: the SVG drawn by SDL_image at the asked size, encoded with
+// IMG_SavePNG_RW into memory.
 #pragma once
 
 #include "engine/Services.h"
@@ -8,8 +8,8 @@ namespace platform {
 
 class SdlPictureSaver final : public engine::PictureSaver {
   public:
-    [[nodiscard]] bool savePicture(const std::filesystem::path& svg, int width, int height,
-                                   const std::filesystem::path& file, std::string& error) override;
+    [[nodiscard]] std::optional<std::string> drawPng(const std::filesystem::path& svg, int width,
+                                                     int height, std::string& error) override;
 };
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 #include <system_error>
+
+#include "engine/FileIo.h"
+#include "engine/Log.h"
 
 namespace platform {
 namespace {
@@ -12,6 +15,10 @@ namespace {
 // How much of the window's top edge must lie on a display for a player to drag it.
 constexpr int GripWidth = 64;
 constexpr int GripHeight = 32;
+// The file holds four short lines; anything longer is not one the game wrote.
+constexpr std::size_t MaxPlaceFileBytes = 4096;
+// What an earlier version of the game wrote the file through; never read, only removed.
+constexpr const char* OldPartialSuffix = ".partial";
 
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
@@ -67,40 +74,40 @@ std::string formatWindowPlace(const WindowPlace& place) {
 }
 
 bool reachableOn(SDL_Point position, int width, const std::vector<SDL_Rect>& displays) {
+    // Counted wide: a kept position may lie anywhere an int reaches.
+    using Wide = std::int64_t;
+    const Wide x = position.x;
+    const Wide y = position.y;
     return std::any_of(displays.begin(), displays.end(), [&](const SDL_Rect& d) {
-        const bool topInside = position.y >= d.y && position.y <= d.y + d.h - GripHeight;
-        const int across = std::min(position.x + width, d.x + d.w) - std::max(position.x, d.x);
+        const bool topInside = y >= d.y && y <= Wide{d.y} + d.h - GripHeight;
+        const Wide across = std::min(x + width, Wide{d.x} + d.w) - std::max(x, Wide{d.x});
         return topInside && across >= std::min(GripWidth, width);
     });
 }
 
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in)
+    // What an older version left halfway is of no use; a link there is removed, not
+    // followed.
+    std::filesystem::path partial = file;
+    partial += OldPartialSuffix;
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+
+    const engine::FileRead read = engine::readWholeFile(file, MaxPlaceFileBytes);
+    if (read.status == engine::ReadStatus::Missing)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseWindowPlace(text.str());
+    if (!read.ok()) {
+        engine::logLine("the window's place is not read: " + read.error);
+        return std::nullopt;
+    }
+    return parseWindowPlace(read.bytes);
 }
 
 bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place,
                       std::string& error) {
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::trunc);
-        out << formatWindowPlace(place);
-        out.close();
-        if (!out) {
-            error = "cannot write " + partial.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        std::filesystem::remove(partial, ec);
+    const engine::FileChange written = engine::writeFileAtomically(file, formatWindowPlace(place));
+    if (!written.ok()) {
+        error = "the window's place is not kept: " + written.error;
         return false;
     }
     return true;

@@ -39,9 +39,11 @@ inline constexpr int MaxRememberedSide = 16384;
 [[nodiscard]] bool reachableOn(SDL_Point position, int width,
                                const std::vector<SDL_Rect>& displays);
 
-/// The place kept in `file`; none when there is none or it cannot be read.
+/// The place kept in `file`; none when there is none or it cannot be read (a file too
+/// long for one, or no regular file, is logged and left alone).
 [[nodiscard]] std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
-/// Keeps the place in `file` (written aside, then moved over it). False with the reason.
+/// Keeps the place in `file`, replacing it atomically (never through a link at its name).
+/// False with the reason.
 [[nodiscard]] bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place,
                                     std::string& error);
 

@@ -2,13 +2,17 @@
 // position still lies where a player can reach the window, and the file's round trip.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "engine/FullDisk.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace {
@@ -71,6 +75,10 @@ TEST(WindowPlaceTest, APositionCountsOnlyWhileItsTopEdgeCanBeTakenHoldOf) {
         {{0, 100}, 50, true},  // a narrow window needs all of its width on the screen
         {{-1, 100}, 50, false},
         {{5000, 5000}, 540, false},  // the screen it was on is gone
+        // Far out along an int: the window's right end must not wrap round onto a screen.
+        {{INT_MAX - 100, 40}, 540, false},
+        {{INT_MAX, INT_MAX}, INT_MAX, false},
+        {{INT_MIN + 10, 40}, 540, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y) + " width " +
@@ -104,6 +112,82 @@ TEST(WindowPlaceTest, WhatIsWrittenReadsBackAndReplacesTheOldFile) {
     EXPECT_FALSE(platform::writeWindowPlace(blocked, first, error));
     EXPECT_NE(error.find("blocked"), std::string::npos) << error;
     std::filesystem::remove_all(dir);
+}
+
+/// A folder of its own for one test, removed afterwards.
+class WindowFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              std::string("gostop-window-file-").append(std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        file = dir / "window.txt";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static std::string contents(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path dir;
+    std::filesystem::path file;
+};
+
+TEST_F(WindowFileTest, WhatIsNoFileOfTheGamesIsNotReadAndHoldsNothingUp) {
+    // A pipe would hold the start forever, a device would be read without end.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(platform::readWindowPlace(file).has_value());
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_FALSE(platform::readWindowPlace(file).has_value());
+    std::filesystem::remove(file);
+
+    // A good place followed by more than such a file ever holds.
+    std::ofstream(file) << "width 540\nheight 960\n" << std::string(1 << 20, '\n');
+    EXPECT_FALSE(platform::readWindowPlace(file).has_value());
+}
+
+TEST_F(WindowFileTest, AWriteGoesToNoOtherFileAndLeavesNothingBehind) {
+    // A link at the old fixed name of the half-written file, and one at the file's own
+    // name: neither target is written.
+    const std::filesystem::path outside = dir / "outside";
+    std::ofstream(outside) << "keep me";
+    std::filesystem::create_symlink(outside, dir / "window.txt.partial");
+    std::filesystem::create_symlink(outside, file);
+
+    std::string error;
+    const WindowPlace place{720, 1280, SDL_Point{10, 20}};
+    ASSERT_TRUE(platform::writeWindowPlace(file, place, error)) << error;
+    EXPECT_EQ(contents(outside), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the link is replaced, not followed";
+    EXPECT_EQ(text(platform::readWindowPlace(file)), text(place));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "window.txt.partial"))
+        << "what an older run left half written is removed";
+    EXPECT_EQ(contents(outside), "keep me");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_TRUE(entry.path() == file || entry.path() == outside) << entry.path();
+}
+
+TEST_F(WindowFileTest, AWriteThatFailsKeepsTheOldPlace) {
+    std::string error;
+    const WindowPlace kept{600, 900, SDL_Point{5, 6}};
+    ASSERT_TRUE(platform::writeWindowPlace(file, kept, error)) << error;
+    const std::string before = contents(file);
+
+    // A disk that takes no more bytes: the write fails, the file is as it was.
+    bool written = true;
+    {
+        const FullDisk full;
+        written = platform::writeWindowPlace(file, WindowPlace{1080, 1920, SDL_Point{1, 2}}, error);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(contents(file), before);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path(), file) << "no temporary file is left";
 }
 
 }  // namespace
