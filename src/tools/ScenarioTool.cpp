@@ -29,6 +29,7 @@
 #include "presentation/PopUpManager.h"
 #include "table/GameManager.h"
 #include "tools/EventJson.h"
+#include "tools/JsonDocument.h"
 #include "tools/RecordJson.h"
 #include "tools/ScriptedHand.h"
 #include "tools/ToolInput.h"
@@ -123,7 +124,7 @@ void readRecord(const Json& fields, DataEntry& record) {
             known = true;
         }
         if (!known)
-            badDocument("the save record has no field \"" + key + "\"");
+            badDocument("the save record has no field \"" + shortText(key) + "\"");
     }
 }
 
@@ -135,7 +136,7 @@ Scenario readScenario(const Json& doc) {
                                                "answers", "result"};
     for (const auto& [key, value] : doc.items()) {
         if (std::find(Keys.begin(), Keys.end(), key) == Keys.end())
-            badDocument("unknown key \"" + key + "\" in the scenario");
+            badDocument("unknown key \"" + shortText(key) + "\" in the scenario");
     }
     if (!doc.contains("deal"))
         badDocument("the scenario has no \"deal\"");
@@ -452,14 +453,10 @@ int runScenarioTool(const std::vector<std::string>& args) {
         return BadInput;
     }
     try {
-        const std::string text = readDocument(args[0]);
-        Json doc;
-        try {
-            doc = Json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            badDocument(std::string("the scenario is not valid JSON: ") + e.what());
-        }
-        const Scenario scenario = readScenario(doc);
+        JsonRead doc = parseJsonDocument(readDocument(args[0]), "the scenario");
+        if (!doc.ok())
+            throw RunError{doc.status, doc.error};
+        const Scenario scenario = readScenario(doc.value);
 
         std::string error;
         const std::optional<content::GameContent> content =
