@@ -127,16 +127,17 @@ TEST(HostileDocument, ARunKilledOrCrashedLeavesNoTemporaryFolder) {
             return steps;
         }() + "]}");
     // The run's folder appears, then the tool, or the process that runs the application
-    // (where there is one), gets the signal; the tool ends by that signal all the same.
+    // (where there is one), gets the signal; the tool ends as the run ended.
     struct Case {
         const char* name;
         const char* target;  // the shell's words for the process to signal
         const char* signal;
-        int status;  // as the shell reports a death by that signal
+        int status;  // as the shell reports a death by that signal; 0: any failure
     };
     const std::vector<Case> cases = {
         {"the tool terminated", "$pid", "TERM", 128 + 15},
-        {"the run crashed", "${child:-$pid}", "SEGV", 128 + 11},
+        // A sanitizer's build reports the crash and exits with a status of its own.
+        {"the run crashed", "${child:-$pid}", "SEGV", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +156,10 @@ TEST(HostileDocument, ARunKilledOrCrashedLeavesNoTemporaryFolder) {
                 quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
             return quoted;
         }() + "' 2>/dev/null");
-        EXPECT_EQ(run.out, std::to_string(c.status) + "\n");
+        if (c.status != 0)
+            EXPECT_EQ(run.out, std::to_string(c.status) + "\n");
+        else
+            EXPECT_NE(run.out, "0\n");
         EXPECT_TRUE(fs::is_empty(temp)) << fs::directory_iterator(temp)->path();
         fs::remove_all(temp);
         fs::create_directories(temp);
