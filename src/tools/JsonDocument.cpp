@@ -1,13 +1,11 @@
 #include "tools/JsonDocument.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace tools {
 namespace {
 
 constexpr int Refused = 2;
-constexpr std::size_t QuoteLength = 40;
 
 /// Walks the document as the parser reads it and stops at the first thing it refuses,
 /// so that a document a million levels deep or with a million keys costs no more than
@@ -105,11 +103,11 @@ JsonRead parseJsonDocument(const std::string& text, const std::string& what) {
     return read;
 }
 
-std::string shortText(std::string_view text) {
+std::string shortText(std::string_view text, std::size_t longest) {
     std::string line;
-    for (const char c : text.substr(0, QuoteLength))
+    for (const char c : text.substr(0, longest))
         line.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
-    if (text.size() > QuoteLength) {
+    if (text.size() > longest) {
         // A cut through a character of several bytes drops its first pieces.
         std::size_t lead = line.size();
         while (lead > 0 && (static_cast<unsigned char>(line[lead - 1]) & 0xC0) == 0x80)

@@ -30,8 +30,9 @@ struct [[nodiscard]] JsonRead {
 /// Reads `text` as one JSON document; `what` names it in the error line ("the scenario").
 JsonRead parseJsonDocument(const std::string& text, const std::string& what);
 
-/// `text` as an error line quotes it: at most a few dozen characters, on one line.
-std::string shortText(std::string_view text);
+/// `text` as an error line quotes it: at most `longest` bytes (and "..." when cut), on
+/// one line.
+std::string shortText(std::string_view text, std::size_t longest = 40);
 
 /// A value as an error line shows it: a short scalar as it is written, a list or an
 /// object by its size.

@@ -127,7 +127,11 @@ std::vector<std::string> cardNames(const Json& deal, const char* key) {
         if (!name.is_string())
             badDocument("\"deal." + std::string(key) + "\" holds " + shortJson(name) +
                         ", not a card name");
-        names.push_back(name.get<std::string>());
+        const std::string& word = name.get_ref<const std::string&>();
+        if (!deckCard(word))
+            badDocument("\"deal." + std::string(key) + "\" holds '" + shortText(word) +
+                        "', not a card of the deck");
+        names.push_back(word);
     }
     return names;
 }
@@ -143,7 +147,7 @@ CardInit::StackedDeal readDeal(const Json& deal) {
     CardInit::StackedDeal stacked{cardNames(deal, "player"), cardNames(deal, "npc"),
                                   cardNames(deal, "floor"), cardNames(deal, "pile")};
     if (const std::string problem = CardInit::validateStackedDeal(stacked); !problem.empty())
-        badDocument("the deal does not name the 50 cards once each: " + problem);
+        badDocument("the deal does not name the 50 cards once each: " + shortText(problem, 200));
     return stacked;
 }
 

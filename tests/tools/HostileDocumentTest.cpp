@@ -54,6 +54,19 @@ std::string longList(std::size_t items) {
     return text + "]";
 }
 
+/// A deal of the right size whose first card has the name given and the rest the first
+/// card of the deck.
+std::string hugeCardInADeal(const std::string& name) {
+    const auto list = [](std::size_t n, const std::string& first) {
+        std::string text = "[\"" + first + "\"";
+        for (std::size_t i = 1; i < n; ++i)
+            text += R"(, "1-1")";
+        return text + "]";
+    };
+    return R"({"deal": {"player": )" + list(10, name) + R"(, "npc": )" + list(10, "1-1") +
+           R"(, "floor": )" + list(8, "1-1") + R"(, "pile": )" + list(22, "1-1") + "}}";
+}
+
 TEST(HostileDocument, EachToolRefusesItAtOnceWithOneShortLine) {
     const Scratch scratch("documents");
     const std::string tool = GOSTOP_TOOL;
@@ -86,6 +99,7 @@ TEST(HostileDocument, EachToolRefusesItAtOnceWithOneShortLine) {
          "a list of 100000 items"},
         {"a huge unknown key", {scenario, app}, "{\"" + hugeKey + "\": 1}", "unknown key"},
         {"a huge unknown field", {save}, "[{\"" + hugeKey + "\": 1}]", "unknown field"},
+        {"a huge card name", {scenario}, hugeCardInADeal(hugeKey), "not a card"},
         {"text cut short", everyTool, R"({"steps": [{"wait": 1}, )", "not valid JSON"},
     };
     for (const Document& d : documents) {
