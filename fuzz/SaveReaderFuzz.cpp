@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the save reader. It must answer every input with records or
 // an error, within the sanitizers' limits, and records it reads must survive a save.
+// fuzz-seeds: tests/fixtures/save/*.bin
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -28,16 +28,33 @@
         return bytes;
     }
 
+    // The files the game keeps in its data folder, and the copies of a damaged one that
+    // it moves aside (NAME.damaged-STAMP, or NAME.damaged-STAMP-N when that is taken).
+    var ownName = /^(gudt\.bin|preferences\.txt|stats\.json)(\.damaged-[0-9]{8}-[0-9]{6}(-[0-9]+)?)?$/;
+
+    // Anything else under the prefix (a name with a folder or "..", a value that is not
+    // base64) was not written by the game: it is left where it is, unread, and the page
+    // starts all the same.
     function restore() {
         FS.mkdirTree(dataDir);
-        for (var i = 0; i < localStorage.length; ++i) {
-            var key = localStorage.key(i);
-            if (key.indexOf(prefix) !== 0)
-                continue;
-            var path = dataDir + '/' + key.slice(prefix.length);
-            FS.mkdirTree(PATH.dirname(path));
-            FS.writeFile(path, decode(localStorage.getItem(key)));
-        }
+        var keys = [];
+        for (var i = 0; i < localStorage.length; ++i)
+            keys.push(localStorage.key(i));
+        keys.forEach(function (key) {
+            if (key === null || key.indexOf(prefix) !== 0)
+                return;
+            var name = key.slice(prefix.length);
+            if (!ownName.test(name)) {
+                console.warn('the browser storage holds ' + JSON.stringify(key.slice(0, 80)) +
+                             ', not a file of the game; it is left alone');
+                return;
+            }
+            try {
+                FS.writeFile(dataDir + '/' + name, decode(localStorage.getItem(key)));
+            } catch (e) {
+                console.warn('the stored ' + name + ' cannot be restored (' + e + '); it is left alone');
+            }
+        });
     }
 
     function keepRenames() {

@@ -13,13 +13,14 @@ namespace {
 
 double secondsOf(const Json& value, const std::string& where) {
     if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 86400)
-        bad("\"" + where + "\" must be a number of seconds from 0 to 86400, not " + value.dump());
+        bad("\"" + where + "\" must be a number of seconds from 0 to 86400, not " +
+            shortJson(value));
     return value.get<double>();
 }
 
 std::string textOf(const Json& value, const std::string& where) {
     if (!value.is_string() || value.get<std::string>().empty())
-        bad("\"" + where + "\" must be a name, not " + value.dump());
+        bad("\"" + where + "\" must be a name, not " + shortJson(value));
     return value.get<std::string>();
 }
 
@@ -33,7 +34,7 @@ void readNow(const Json& value, AppDocument& doc) {
         y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 ||
         s > 59 || h < 0 || mi < 0 || s < 0)
         bad("\"now\" must be a local date and time such as \"2026-12-23T09:30:00\", not " +
-            value.dump());
+            shortJson(value));
     char date[16];
     std::snprintf(date, sizeof date, "%04d%02d%02d", y, mo, d);
     doc.date = date;
@@ -47,7 +48,7 @@ AppStep readHand(const Json& hand) {
                                               "choices", "answers", "result"};
     for (const auto& [key, value] : hand.items()) {
         if (std::find(Keys.begin(), Keys.end(), key) == Keys.end())
-            bad("unknown key \"" + key + "\" in \"playHand\"");
+            bad("unknown key \"" + shortText(key) + "\" in \"playHand\"");
     }
     if (hand.contains("auto") && !hand.at("auto").is_boolean())
         bad("\"playHand.auto\" must be true or false");
@@ -73,7 +74,7 @@ AppStep readStep(const Json& entry, std::size_t index) {
     const bool untilWithin = entry.is_object() && entry.size() == 2 && entry.contains("until") &&
                              entry.contains("within");
     if (!entry.is_object() || (entry.size() != 1 && !untilWithin))
-        bad(where + " must be an object with one key, not " + entry.dump());
+        bad(where + " must be an object with one key, not " + shortJson(entry));
     if (entry.contains("within") && !entry.contains("until"))
         bad(where + ": \"within\" belongs with an \"until\"");
     const std::string key = entry.contains("until") ? "until" : entry.begin().key();
@@ -95,23 +96,23 @@ AppStep readStep(const Json& entry, std::size_t index) {
     } else if (key == "touchAt") {
         if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
             !value[1].is_number())
-            bad("\"touchAt\" must be a point [X, Y] in world units, not " + value.dump());
+            bad("\"touchAt\" must be a point [X, Y] in world units, not " + shortJson(value));
         step.kind = AppStep::Kind::TouchAt;
         step.x = value[0].get<float>();
         step.y = value[1].get<float>();
     } else if (key == "back") {
         if (value != Json(true))
-            bad("\"back\" must be true, not " + value.dump());
+            bad("\"back\" must be true, not " + shortJson(value));
         step.kind = AppStep::Kind::Back;
     } else if (key == "playHand") {
         step = readHand(value);
     } else if (key == "native") {
         if (!value.is_object() || !value.contains("method") || !value.at("method").is_string())
-            bad("\"native\" must be {\"method\": M, \"args\": [...]}, not " + value.dump());
+            bad("\"native\" must be {\"method\": M, \"args\": [...]}, not " + shortJson(value));
         const std::string method = value.at("method").get<std::string>();
         if (method != "RecvEndPg" && method != "RecvEndPgNo")
-            bad("\"native.method\" must be \"RecvEndPg\" or \"RecvEndPgNo\", not \"" + method +
-                "\"");
+            bad("\"native.method\" must be \"RecvEndPg\" or \"RecvEndPgNo\", not \"" +
+                shortText(method) + "\"");
         step.kind = AppStep::Kind::Native;
         step.text = method;
         if (value.contains("args")) {
@@ -119,28 +120,28 @@ AppStep readStep(const Json& entry, std::size_t index) {
                 bad("\"native.args\" must be a list of texts");
             for (const Json& a : value.at("args")) {
                 if (!a.is_string())
-                    bad("\"native.args\" holds " + a.dump() + ", not a text");
+                    bad("\"native.args\" holds " + shortJson(a) + ", not a text");
                 step.args.push_back(a.get<std::string>());
             }
         }
     } else if (key == "snapshot") {
         if (!value.is_string())
-            bad("\"snapshot\" must be a label, not " + value.dump());
+            bad("\"snapshot\" must be a label, not " + shortJson(value));
         step.kind = AppStep::Kind::Snapshot;
         step.text = value.get<std::string>();
     } else if (key == "monkey") {
         if (!value.is_object() || !value.contains("seconds"))
-            bad("\"monkey\" must be {\"seconds\": S, \"seed\": N}, not " + value.dump());
+            bad("\"monkey\" must be {\"seconds\": S, \"seed\": N}, not " + shortJson(value));
         step.kind = AppStep::Kind::Monkey;
         step.seconds = secondsOf(value.at("seconds"), "monkey.seconds");
         if (value.contains("seed")) {
             const auto seed = integerOf<std::int64_t>(value.at("seed"));
             if (!seed)
-                bad("\"monkey.seed\" must be a whole number, not " + value.at("seed").dump());
+                bad("\"monkey.seed\" must be a whole number, not " + shortJson(value.at("seed")));
             step.seed = static_cast<std::uint64_t>(*seed);
         }
     } else {
-        bad(where + " has the unknown key \"" + key + "\"");
+        bad(where + " has the unknown key \"" + shortText(key) + "\"");
     }
     return step;
 }
@@ -154,7 +155,7 @@ AppDocument readAppDocument(const Json& doc) {
                                               "watch", "steps",   "screen"};
     for (const auto& [key, value] : doc.items()) {
         if (std::find(Keys.begin(), Keys.end(), key) == Keys.end())
-            bad("unknown key \"" + key + "\" in the document");
+            bad("unknown key \"" + shortText(key) + "\" in the document");
     }
     AppDocument out;
     if (doc.contains("prefs")) {
@@ -165,7 +166,8 @@ AppDocument readAppDocument(const Json& doc) {
         for (const auto& [key, value] : prefs.items()) {
             const auto n = integerOf<int>(value);
             if (!n)
-                bad("\"prefs." + key + "\" must be a whole number, not " + value.dump());
+                bad("\"prefs." + shortText(key) + "\" must be a whole number, not " +
+                    shortJson(value));
             values[key] = *n;
         }
         out.prefs = std::move(values);
@@ -192,7 +194,7 @@ AppDocument readAppDocument(const Json& doc) {
     if (doc.contains("seed")) {
         const auto seed = integerOf<std::int64_t>(doc.at("seed"));
         if (!seed)
-            bad("\"seed\" must be a whole number, not " + doc.at("seed").dump());
+            bad("\"seed\" must be a whole number, not " + shortJson(doc.at("seed")));
         out.seed = static_cast<std::uint64_t>(*seed);
     }
     if (doc.contains("watch")) {
@@ -208,7 +210,7 @@ AppDocument readAppDocument(const Json& doc) {
         const int w = pair ? integerOf<int>(screen[0]).value_or(0) : 0;
         const int h = pair ? integerOf<int>(screen[1]).value_or(0) : 0;
         if (w < 1 || h < 1 || w > 16384 || h > 16384)
-            bad("\"screen\" must be [W, H] in pixels, not " + screen.dump());
+            bad("\"screen\" must be [W, H] in pixels, not " + shortJson(screen));
         out.screenWidth = w;
         out.screenHeight = h;
     }
@@ -218,6 +220,12 @@ AppDocument readAppDocument(const Json& doc) {
             bad("\"steps\" must be a list of steps");
         for (std::size_t i = 0; i < steps.size(); ++i)
             out.steps.push_back(readStep(steps[i], i));
+        const auto snapshots =
+            std::count_if(out.steps.begin(), out.steps.end(),
+                          [](const AppStep& s) { return s.kind == AppStep::Kind::Snapshot; });
+        if (static_cast<std::size_t>(snapshots) > MaxAppSnapshots)
+            bad("the document asks for " + std::to_string(snapshots) + " snapshots, more than " +
+                std::to_string(MaxAppSnapshots) + " (each holds every object of the screen)");
     }
     return out;
 }

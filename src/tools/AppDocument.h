@@ -15,6 +15,10 @@
 
 namespace tools {
 
+/// Snapshots one document may ask for: a table's snapshot holds every object of the
+/// scene, so this many already print tens of megabytes.
+constexpr std::size_t MaxAppSnapshots = 1000;
+
 /// A document that breaks the rules: the run does not start (exit status 2).
 struct BadAppDocument : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -16,6 +16,8 @@
 #include "persistence/SaveFile.h"
 #include "tools/AppDocument.h"
 #include "tools/AppRun.h"
+#include "tools/JsonDocument.h"
+#include "tools/TemporaryFolder.h"
 #include "tools/ToolInput.h"
 
 namespace tools {
@@ -41,27 +43,6 @@ int fail(int status, std::string why) {
     std::fprintf(stderr, "error: %s\n", why.c_str());
     return status;
 }
-
-/// A fresh folder under the system's temporary one, removed when the run ends.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gostop-app-XXXXXX");
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ec;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ec);
-    }
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// Writes the document's installation into the data folder: its preferences and its save
 /// file replace what is there. False with the reason when the folder refuses.
@@ -121,20 +102,26 @@ int runAppTool(const std::vector<std::string>& args) {
     const InputRead read = readInput(files.front(), "the document");
     if (!read.ok())
         return fail(read.status, read.error);
+    const JsonRead json = parseJsonDocument(read.text, "the document");
+    if (!json.ok())
+        return fail(json.status, json.error);
     AppDocument doc;
     try {
-        doc = readAppDocument(Json::parse(read.text));
-    } catch (const Json::parse_error& e) {
-        return fail(BadInput, std::string("the document is not valid JSON: ") + e.what());
+        doc = readAppDocument(json.value);
     } catch (const BadAppDocument& e) {
         return fail(BadInput, e.what());
     }
 
-    TemporaryFolder fresh;
-    const std::filesystem::path dir = dataDir ? *dataDir : fresh.path();
+    std::optional<TemporaryFolder> fresh;
+    if (!dataDir)
+        fresh.emplace();
+    const std::filesystem::path dir = dataDir ? *dataDir : fresh->path();
     std::string error;
     if (dir.empty())
         return fail(Failed, "cannot make a temporary data folder");
+    // A run killed or crashed in its fresh folder leaves nothing behind.
+    if (fresh)
+        fresh->guardRun();
     // The run holds the folder as the game does, so that it never writes beside a copy
     // of the game playing on it.
     const engine::OpenedDataFolder opened = engine::openDataDirectory(dir);

@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "tools/JsonDocument.h"
+
 namespace tools {
 namespace {
 
@@ -39,7 +41,7 @@ std::optional<DataEntry> recordFromJson(const Json& object, std::size_t index, s
     for (const auto& item : object.items()) {
         if (std::find(std::begin(FieldNames), std::end(FieldNames), item.key()) ==
             std::end(FieldNames)) {
-            why = where + " has an unknown field '" + item.key() + "'";
+            why = where + " has an unknown field '" + shortText(item.key()) + "'";
             return std::nullopt;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "persistence/DataEntry.h"
 #include "persistence/SaveFile.h"
+#include "tools/JsonDocument.h"
 #include "tools/RecordJson.h"
 #include "tools/ToolInput.h"
 
@@ -80,9 +81,10 @@ int write(const std::string& file) {
     const InputRead input = readInput("-", "the records");
     if (!input.ok())
         return error(input.error, input.status);
-    const Json document = Json::parse(input.text, nullptr, false);
-    if (document.is_discarded())
-        return error("standard input is not a JSON document", BadInput);
+    const JsonRead read = parseJsonDocument(input.text, "standard input");
+    if (!read.ok())
+        return error(read.error, read.status);
+    const Json& document = read.value;
     if (!document.is_array())
         return error("standard input is not a JSON array of records", BadInput);
     std::vector<DataEntry> records;

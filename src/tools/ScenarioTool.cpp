@@ -29,7 +29,9 @@
 #include "presentation/PopUpManager.h"
 #include "table/GameManager.h"
 #include "tools/EventJson.h"
+#include "tools/JsonDocument.h"
 #include "tools/RecordJson.h"
+#include "tools/ScenarioDocument.h"
 #include "tools/ScriptedHand.h"
 #include "tools/ToolInput.h"
 
@@ -53,15 +55,7 @@ constexpr int BadInput = 2;
 
 /// The seed of every generator of the run, so that the opponent repeats its choices.
 constexpr std::uint64_t RunSeed = 1;
-/// The day on the run's clock: a new record is granted on it.
-constexpr const char* RunDate = "20261223";
 constexpr const char* GameScene = "Scene_Main";
-/// The preferences of a first start; the document's own go over them.
-constexpr std::array<std::pair<const char*, int>, 3> FirstRunPrefs{{
-    {"Gamespeed", 2},
-    {"Sound", 1},
-    {"Vib", 1},
-}};
 
 constexpr const char* ResultPopup = "Pop_Result(Clone)";
 /// The marks and buttons of the result popup, in the order the output lists them.
@@ -70,98 +64,6 @@ constexpr std::array<const char*, 9> ResultMarksAndButtons{
     "Btn_exit", "Btn_push", "Btn_push_off", "Btn_confirm"};
 
 // --- the document ------------------------------------------------------------------------
-
-struct Scenario {
-    CardInit::StackedDeal deal;
-    int whoFirst = 0;
-    int nagari = 1;
-    int pushCount = 1;
-    DataEntry record = makeNewRecord(RunDate);
-    std::vector<std::pair<std::string, int>> prefs;
-    HandScript hand;
-};
-
-void readRecord(const Json& fields, DataEntry& record) {
-    if (!fields.is_object())
-        badDocument("\"record\" must be an object of save record fields");
-    constexpr std::array<std::pair<const char*, std::int32_t DataEntry::*>, 8> Small{{
-        {"level", &DataEntry::level},
-        {"pandon", &DataEntry::pandon},
-        {"countRollback", &DataEntry::countRollback},
-        {"countSeePile", &DataEntry::countSeePile},
-        {"playTime", &DataEntry::playTime},
-        {"countWin", &DataEntry::countWin},
-        {"countLose", &DataEntry::countLose},
-        {"countDraw", &DataEntry::countDraw},
-    }};
-    constexpr std::array<std::pair<const char*, std::int64_t DataEntry::*>, 2> Money{{
-        {"npcMoney", &DataEntry::npcMoney},
-        {"playerMoney", &DataEntry::playerMoney},
-    }};
-    for (const auto& [key, value] : fields.items()) {
-        const std::string where = "record." + key;
-        bool known = false;
-        for (const auto& [name, member] : Small) {
-            if (key == name) {
-                record.*member = integerField<std::int32_t>(value, where);
-                known = true;
-            }
-        }
-        for (const auto& [name, member] : Money) {
-            if (key == name) {
-                record.*member = integerField<std::int64_t>(value, where);
-                known = true;
-            }
-        }
-        if (key == "DateValue") {
-            if (value.is_null())
-                record.DateValue.reset();
-            else if (value.is_string())
-                record.DateValue = value.get<std::string>();
-            else
-                badDocument("\"record.DateValue\" must be a text or null");
-            known = true;
-        }
-        if (!known)
-            badDocument("the save record has no field \"" + key + "\"");
-    }
-}
-
-Scenario readScenario(const Json& doc) {
-    if (!doc.is_object())
-        badDocument("the scenario must be a JSON object with at least a \"deal\"");
-    constexpr std::array<const char*, 10> Keys{"deal",    "whoFirst", "nagari", "pushCount",
-                                               "record",  "prefs",    "player", "choices",
-                                               "answers", "result"};
-    for (const auto& [key, value] : doc.items()) {
-        if (std::find(Keys.begin(), Keys.end(), key) == Keys.end())
-            badDocument("unknown key \"" + key + "\" in the scenario");
-    }
-    if (!doc.contains("deal"))
-        badDocument("the scenario has no \"deal\"");
-
-    Scenario s;
-    s.deal = readDeal(doc.at("deal"));
-    if (doc.contains("whoFirst"))
-        s.whoFirst = integerField<int>(doc.at("whoFirst"), "whoFirst", 0, 2);
-    if (doc.contains("nagari"))
-        s.nagari = integerField<int>(doc.at("nagari"), "nagari", 1);
-    if (doc.contains("pushCount"))
-        s.pushCount = integerField<int>(doc.at("pushCount"), "pushCount", 1);
-    if (doc.contains("record"))
-        readRecord(doc.at("record"), s.record);
-    for (const auto& [key, value] : FirstRunPrefs)
-        s.prefs.emplace_back(key, value);
-    if (doc.contains("prefs")) {
-        const Json& prefs = doc.at("prefs");
-        if (!prefs.is_object())
-            badDocument("\"prefs\" must be an object of whole-number preferences");
-        for (const auto& [key, value] : prefs.items())
-            s.prefs.emplace_back(key, integerField<int>(value, "prefs." + key));
-    }
-    readHandKeys(doc, s.hand);
-    return s;
-}
 
 std::string readDocument(const std::string& file) {
     InputRead read = readInput(file, "the scenario");
@@ -303,7 +205,7 @@ ScenarioRun::ScenarioRun(const Scenario& scenario, const content::GameContent& c
 
     for (const auto& [key, value] : scenario.prefs)
         hw_.platform().prefs.setInt(key, value);
-    hw_.platform().clock.set(RunDate);
+    hw_.platform().clock.set(ScenarioDate);
     content.install(world());
 
     // The record the menus would have loaded; without a data directory it stays in memory.
@@ -452,14 +354,10 @@ int runScenarioTool(const std::vector<std::string>& args) {
         return BadInput;
     }
     try {
-        const std::string text = readDocument(args[0]);
-        Json doc;
-        try {
-            doc = Json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            badDocument(std::string("the scenario is not valid JSON: ") + e.what());
-        }
-        const Scenario scenario = readScenario(doc);
+        JsonRead doc = parseJsonDocument(readDocument(args[0]), "the scenario");
+        if (!doc.ok())
+            throw RunError{doc.status, doc.error};
+        const Scenario scenario = readScenario(doc.value);
 
         std::string error;
         const std::optional<content::GameContent> content =

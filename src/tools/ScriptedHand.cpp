@@ -81,17 +81,19 @@ PlayerAction readPlayerAction(const Json& entry, std::size_t index) {
         if (word == "bomb")
             return {PlayerAction::Kind::Bomb, word};
         if (!deckCard(word))
-            badDocument(where + ": '" + word + "' is neither a card name nor \"bomb\"");
+            badDocument(where + ": '" + shortText(word) + "' is neither a card name nor \"bomb\"");
         return {PlayerAction::Kind::Card, word};
     }
     if (entry.is_object() && entry.size() == 1 && entry.contains("item") &&
         entry.at("item").is_string()) {
         const std::string word = entry.at("item").get<std::string>();
         if (objectOf(ItemTouches, word) == nullptr)
-            badDocument(where + ": unknown item \"" + word + "\" (" + wordsOf(ItemTouches) + ")");
+            badDocument(where + ": unknown item \"" + shortText(word) + "\" (" +
+                        wordsOf(ItemTouches) + ")");
         return {PlayerAction::Kind::Item, word};
     }
-    badDocument(where + " must be a card name, \"bomb\" or {\"item\": ...}, not " + entry.dump());
+    badDocument(where + " must be a card name, \"bomb\" or {\"item\": ...}, not " +
+                shortJson(entry));
 }
 
 bool shown(const engine::GameObject* o) {
@@ -111,7 +113,7 @@ void badDocument(const std::string& what) {
 const Json& arrayField(const Json& doc, const char* key) {
     const Json& value = doc.at(key);
     if (!value.is_array())
-        badDocument("\"" + std::string(key) + "\" must be a list, not " + value.dump());
+        badDocument("\"" + std::string(key) + "\" must be a list, not " + shortJson(value));
     return value;
 }
 
@@ -124,9 +126,13 @@ std::vector<std::string> cardNames(const Json& deal, const char* key) {
     std::vector<std::string> names;
     for (const Json& name : list) {
         if (!name.is_string())
-            badDocument("\"deal." + std::string(key) + "\" holds " + name.dump() +
+            badDocument("\"deal." + std::string(key) + "\" holds " + shortJson(name) +
                         ", not a card name");
-        names.push_back(name.get<std::string>());
+        const std::string& word = name.get_ref<const std::string&>();
+        if (!deckCard(word))
+            badDocument("\"deal." + std::string(key) + "\" holds '" + shortText(word) +
+                        "', not a card of the deck");
+        names.push_back(word);
     }
     return names;
 }
@@ -136,12 +142,13 @@ CardInit::StackedDeal readDeal(const Json& deal) {
         badDocument("\"deal\" must be an object with the lists player, npc, floor and pile");
     for (const auto& [key, value] : deal.items()) {
         if (key != "player" && key != "npc" && key != "floor" && key != "pile")
-            badDocument("the deal has no list \"" + key + "\" (player, npc, floor, pile)");
+            badDocument("the deal has no list \"" + shortText(key) +
+                        "\" (player, npc, floor, pile)");
     }
     CardInit::StackedDeal stacked{cardNames(deal, "player"), cardNames(deal, "npc"),
                                   cardNames(deal, "floor"), cardNames(deal, "pile")};
     if (const std::string problem = CardInit::validateStackedDeal(stacked); !problem.empty())
-        badDocument("the deal does not name the 50 cards once each: " + problem);
+        badDocument("the deal does not name the 50 cards once each: " + shortText(problem, 200));
     return stacked;
 }
 
@@ -158,7 +165,7 @@ void readHandKeys(const Json& doc, HandScript& script) {
     if (doc.contains("answers")) {
         for (const Json& a : arrayField(doc, "answers")) {
             if (!a.is_string() || objectOf(AnswerTouches, a.get<std::string>()) == nullptr)
-                badDocument("\"answers\" holds " + a.dump() + ", not one of " +
+                badDocument("\"answers\" holds " + shortJson(a) + ", not one of " +
                             wordsOf(AnswerTouches));
             script.answers.push_back(a.get<std::string>());
         }
@@ -167,7 +174,7 @@ void readHandKeys(const Json& doc, HandScript& script) {
         const Json& r = doc.at("result");
         if (!r.is_string() || objectOf(ResultTouches, r.get<std::string>()) == nullptr)
             badDocument("\"result\" must be one of " + wordsOf(ResultTouches) + ", not " +
-                        r.dump());
+                        shortJson(r));
         script.result = r.get<std::string>();
     }
 }
@@ -258,8 +265,8 @@ void ScriptedHand::touchForCard(const PlayerAction& action, std::size_t index) {
                 std::string names;
                 for (const Card& c : hand)
                     names += (names.empty() ? "" : " ") + c.fileName;
-                badDocument(where + ": '" + action.word + "' is not in the player's hand (" +
-                            names + ")");
+                badDocument(where + ": '" + shortText(action.word) +
+                            "' is not in the player's hand (" + names + ")");
             }
             object = action.word + "(Clone)";
             break;
@@ -341,7 +348,7 @@ void ScriptedHand::touchChoice(int choice) {
 void ScriptedHand::touchAnswer(const std::string& word, std::size_t index) {
     const char* object = objectOf(AnswerTouches, word);
     if (!touchable(world().find(object))) {
-        badDocument("answer " + std::to_string(index + 1) + " \"" + word +
+        badDocument("answer " + std::to_string(index + 1) + " \"" + shortText(word) +
                     "\": the open question has no " + object + " to press");
     }
     press(object);
@@ -369,8 +376,8 @@ ScriptedHand::End ScriptedHand::finishAtResult(const std::function<void()>& befo
     const char* object = objectOf(ResultTouches, *script_.result);
     const engine::GameObject* button = popup->findChild(object);
     if (!touchable(button)) {
-        badDocument("result \"" + *script_.result + "\": the result screen shows no " + object +
-                    " to press");
+        badDocument("result \"" + shortText(*script_.result) + "\": the result screen shows no " +
+                    object + " to press");
     }
     // The hand as it ended; only the statics, the record and the events are read after.
     beforePress();

@@ -13,6 +13,7 @@
 
 #include "engine/HeadlessWorld.h"
 #include "presentation/CardInit.h"
+#include "tools/JsonDocument.h"
 #include "tools/RecordJson.h"
 
 class GameManager;
@@ -34,8 +35,8 @@ template <class T>
                              T hi = std::numeric_limits<T>::max()) {
     const std::optional<T> n = integerOf<T>(value);
     if (!n || *n < lo || *n > hi) {
-        badDocument("\"" + where + "\" must be a whole number from " + std::to_string(lo) + " to " +
-                    std::to_string(hi) + ", not " + value.dump());
+        badDocument("\"" + shortText(where) + "\" must be a whole number from " +
+                    std::to_string(lo) + " to " + std::to_string(hi) + ", not " + shortJson(value));
     }
     return *n;
 }

@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium: the page loads and shows its first frame in
 // time, a hand is dealt, a touch on a hand card plays it, what the game saved is still
-// there after a reload, and 고수 thinks without holding a frame. Usage: node play.js SITE_DIR SCREENSHOT.png
+// there after a reload, stored data the game never wrote is left alone, and 고수 thinks
+// without holding a frame. Usage: node play.js SITE_DIR SCREENSHOT.png
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -134,6 +135,51 @@ async function thinkingOpponentHoldsNoFrame(page) {
     assert.ok(gap < LongestFrameGapMs, `a frame was held for ${Math.round(gap)} ms`);
 }
 
+/// Stored data the game never wrote (a name that climbs out of /data, a value that is not
+/// base64, a name below the save file's, a name of no file of the game) is left alone:
+/// the page starts, plays, writes nothing outside /data and keeps the save as it was.
+async function foreignStorageIsLeftAlone(page) {
+    const foreign = {
+        'gostop:data/../escaped.txt': btoaText('outside'),
+        'gostop:data/../../etc/passwd2': btoaText('outside'),
+        'gostop:data/stats.json': '%%% not base64 %%%',
+        'gostop:data/gudt.bin/below.txt': btoaText('below a file'),
+        'gostop:data/notes/deep.txt': btoaText('a folder'),
+        'gostop:data/.gudt.bin.tmp-1-1': btoaText('a temporary file'),
+    };
+    const saveBefore = (await stored(page))['gudt.bin'];
+    await page.evaluate((entries) => {
+        for (const [key, value] of Object.entries(entries))
+            localStorage.setItem(key, value);
+    }, foreign);
+    await page.reload();
+    await firstFrame(page);
+    await tableAtRest(page, 1500, 30000);
+    const folder = await dataFolder(page);
+    assert.equal(folder['gudt.bin'], saveBefore, 'the save file did not survive foreign data');
+    assert.deepEqual(Object.keys(folder).filter((n) => !['gudt.bin', 'preferences.txt'].includes(n)),
+                     [], 'a foreign name reached the data folder');
+    const outside = await page.evaluate(() => [FS.analyzePath('/escaped.txt').exists,
+                                               FS.analyzePath('/etc/passwd2').exists,
+                                               FS.analyzePath('/data/notes').exists]);
+    assert.deepEqual(outside, [false, false, false], 'a stored name reached outside /data');
+    // The table still takes a touch.
+    const target = await canvasPoint(page, FirstHandCard);
+    const shownBefore = await page.evaluate(() => Module.framesShown);
+    await page.mouse.click(target.x, target.y);
+    await tableAtRest(page, 1500, 30000);
+    assert.ok((await page.evaluate(() => Module.framesShown)) > shownBefore, 'the table did not answer');
+    await page.evaluate((entries) => {
+        for (const key of Object.keys(entries))
+            localStorage.removeItem(key);
+    }, foreign);
+    console.log('foreign stored data is left alone; the page starts and plays');
+}
+
+function btoaText(text) {
+    return Buffer.from(text, 'latin1').toString('base64');
+}
+
 async function main() {
     const server = await serve(siteDir);
     const site = `http://127.0.0.1:${server.address().port}/?seed=7&scene=Scene_Main`;
@@ -178,6 +224,7 @@ async function main() {
             assert.equal(restored[name], kept[name], `${name} did not survive the reload`);
         console.log(`after a reload the game reads the same ${Object.keys(kept).sort().join(', ')}`);
 
+        await foreignStorageIsLeftAlone(page);
         await thinkingOpponentHoldsNoFrame(page);
         assert.deepEqual(errors, []);
     } finally {
