@@ -260,6 +260,8 @@ class GameManager : public engine::Behaviour {
     /// Chooses the opponent for the hand from the preference "Opponent": 0 (or none) the
     /// fixed priorities, 1 the thinking opponent.
     void chooseOpponent();
+    /// How long the thinking opponent may think over one decision at the game's speed.
+    [[nodiscard]] double thinkSeconds() const;
     /// The thinking opponent's card, chosen while the table waits frame by frame.
     Routine thinkOfNpcCard(std::size_t& position);
     /// Its answer to its open question (Go or Stop, the September animal), answered

@@ -1,6 +1,7 @@
 // The thinking opponent's turn at the table: its card and its answers are searched
-// for without holding the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
-// turn stays up, and its floor choices are answered at once.
+// for without holding the frame loop (see `OpponentThinker`) while the wait sign of the
+// opponent's turn stays up, each within a time limit that follows the game's speed, and its
+// floor choices are answered at once.
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "table/GameManager.h"
@@ -15,8 +16,15 @@ void GameManager::chooseOpponent() {
     }
 }
 
+double GameManager::thinkSeconds() const {
+    // The faster table gives the opponent a second a decision, the steadier one two;
+    // that is also the most a slow machine makes the player wait for it.
+    const int speed = preference("Gamespeed");
+    return speed == 0 || speed == 1 ? 2.0 : 1.0;
+}
+
 engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
-    thinker_->startMove(hand);
+    thinker_->startMove(hand, thinkSeconds());
     while (!thinker_->poll())
         co_await engine::nextFrame();
     position = thinker_->move().position;
@@ -26,7 +34,7 @@ engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
 }
 
 engine::Routine GameManager::thinkOfNpcAnswer() {
-    thinker_->startAnswer(hand);
+    thinker_->startAnswer(hand, thinkSeconds());
     while (!thinker_->poll())
         co_await engine::nextFrame();
     rules::answerQuestion(hand, thinker_->answer());
