@@ -213,7 +213,8 @@ engine::Routine GameManager::init() {
     cardInit->reDrawFloor();
     reDrawUserCard();
     show(cover, false);
-    show(showWait);
+    // No turn sign yet: the opponent's sign goes up with its first turn, the player's
+    // with his.
     rules::chooseLeader(hand);
     co_await engine::seconds(0.7);
 
