@@ -215,8 +215,9 @@ class GameManager : public engine::Behaviour {
                        *textNpcCountTen = nullptr, *textPlayerCountTen = nullptr,
                        *textScoreBae = nullptr, *textPanMoney = nullptr, *textGoCount = nullptr;
     engine::GameObject* itemTime = nullptr;
-    /// The player's counterpart of "Show_wait", and the chip with the pile's count.
-    engine::GameObject *showMyTurn = nullptr, *textPileCount = nullptr;
+    /// The player's counterpart of "Show_wait", the sign of the deal ("패를 나누는 중")
+    /// and the chip with the pile's count.
+    engine::GameObject *showMyTurn = nullptr, *showDealing = nullptr, *textPileCount = nullptr;
 
     // --- the signs that follow the table (TableSigns.cpp) ---
     /// The table waits for the player's card: the turn is his and a touch would play.

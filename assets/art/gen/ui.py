@@ -217,6 +217,20 @@ def wait_sign(lit=0):
     return s
 
 
+def deal_sign(lit=0):
+    """The sign of the deal, the opponent's pill with its running dots made wider for
+    its words: nobody's turn yet, the cards are being dealt."""
+    s = Svg(620, 140)     # 3.1 x 0.7
+    s.path(rounded_rect_path(6, 12, 608, 120, 60), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(6, 6, 608, 120, 60), fill='#2a2220', opacity='0.88', stroke=GOLD, stroke_width='4')
+    d = glyphs.text_path('패를 나누는 중', 60, 245, 66, face='round', valign='middle')
+    s.path(d, fill=CREAM)
+    for i in range(3):
+        behind = (lit - i) % 3
+        s.circle(470 + i * 30, 68, 9, fill=GOLD_LIGHT, opacity=n((1.0, 0.6, 0.3)[behind]))
+    return s
+
+
 def my_turn_sign():
     """The player's counterpart of the opponent's sign: the same pill, on the player's
     side of the table, with a gold face so that the two never read alike."""
