@@ -17,9 +17,13 @@ OpponentThinker::~OpponentThinker() {
 }
 
 void OpponentThinker::start(strong::Search search, std::vector<Card> hand, double seconds) {
-    // A search left running belongs to a turn that is gone: it ends within its time.
-    if (worker_.joinable())
+    // A search left running belongs to a turn that is gone: told so, it stops at its
+    // next slice, and the frame loop does not wait out the rest of its time.
+    if (worker_.joinable()) {
+        abandoned_.store(true, std::memory_order_release);
         worker_.join();
+        abandoned_.store(false, std::memory_order_release);
+    }
     ready_.store(false, std::memory_order_release);
     cutShort_ = false;
     search_.emplace(std::move(search));
