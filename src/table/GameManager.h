@@ -263,6 +263,8 @@ class GameManager : public engine::Behaviour {
     void chooseOpponent();
     /// How long the thinking opponent may think over one decision at the game's speed.
     [[nodiscard]] double thinkSeconds() const;
+    /// Frame by frame until the thinking opponent has chosen.
+    Routine awaitThinker();
     /// The thinking opponent's card, chosen while the table waits frame by frame.
     Routine thinkOfNpcCard(std::size_t& position);
     /// Its answer to its open question (Go or Stop, the September animal), answered

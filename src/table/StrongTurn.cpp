@@ -23,10 +23,19 @@ double GameManager::thinkSeconds() const {
     return speed == 0 || speed == 1 ? 2.0 : 1.0;
 }
 
+engine::Routine GameManager::awaitThinker() {
+    // A window sleeps while nothing is due, and a search beside the loop is due to
+    // nobody: the frames are asked for, so that its end is seen in the frame it comes.
+    constexpr double PollSec = 1.0 / 60;
+    while (!thinker_->poll()) {
+        world().requestFrameAt(world().time() + PollSec);
+        co_await engine::nextFrame();
+    }
+}
+
 engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
     thinker_->startMove(hand, thinkSeconds());
-    while (!thinker_->poll())
-        co_await engine::nextFrame();
+    co_await awaitThinker();
     position = thinker_->move().position;
     aiPae = position < hand.npcCard.size() ? hand.npcCard[position].fileName + "(Clone)"
                                            : std::string("0-0");
@@ -35,8 +44,7 @@ engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
 
 engine::Routine GameManager::thinkOfNpcAnswer() {
     thinker_->startAnswer(hand, thinkSeconds());
-    while (!thinker_->poll())
-        co_await engine::nextFrame();
+    co_await awaitThinker();
     rules::answerQuestion(hand, thinker_->answer());
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/GameContent.h"
 #include "match/Dealer.h"
+#include "persistence/FileManager.h"
 #include "table/OpponentThinker.h"
 #include "table/TableFixture.h"
 
@@ -29,6 +30,20 @@ class StrongOpponentTable : public GameTableTest {
         return played;
     }
 };
+
+TEST_F(StrongOpponentTable, AWindowThatSleepsWhileNothingMovesWakesForItsThought) {
+    // The opponent leads and thinks on a thread: the table waits on nothing the world
+    // can see, and a window that sleeps while nothing is due must still come back to
+    // take the card it chose.
+    hw->platform().prefs.setInt("Opponent", 1);
+    hw->world().services().longWork = engine::LongWork::OnAThread;
+    FileManager::Instance()->userdata = {makeNewRecord("20260101")};
+    GameManager::whoFirst = 1;
+    boot();
+    ASSERT_TRUE(hw->runAsWindow([this] { return gm().turn_ing == 2; }, 1e6))
+        << "the window slept through the opponent's thought";
+    EXPECT_FALSE(events("play").empty()) << "the opponent played its card";
+}
 
 TEST_F(StrongOpponentTable, ThePreferenceChoosesTheOpponentAndItPlaysRepeatably) {
     const std::string basic = playHand(0);
