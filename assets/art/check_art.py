@@ -22,6 +22,8 @@ def required_keys():
     keys += ['Show_Godori', 'Show_Hongdan', 'Show_Chungdan', 'Show_Chodan', 'Show_3Gwang', 'Show_4Gwang',
              'Show_5Gwang', 'Show_Bomb', 'Show_GetPi', 'show_ssul', 'show_ddadak', 'show_jjock', 'show_bbuck',
              'Show_Stop', 'Show_Go', 'Show_ThreeBbuck', 'Show_SelfBbuck', 'Show_Hundle', 'Show_wait', 'Show_myturn', 'itemTime']
+    # the signs of the opponent's turn and of the deal, whose dots run on from frame to frame
+    keys += ['Show_wait_1', 'Show_wait_2', 'Show_dealing', 'Show_dealing_1', 'Show_dealing_2']
     for side in ('npc', 'player'):
         keys += ['idc_%s_go_%d' % (side, k) for k in range(9)]
         for kind in ('godori', 'hongdan', 'chungdan', 'chodan'):

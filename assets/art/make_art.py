@@ -42,7 +42,12 @@ def build():
 
     for key, svg in ui.banner_set().items():
         put(key, 'banners/%s.svg' % key, svg)
-    put('Show_wait', 'banners/Show_wait.svg', ui.wait_sign())
+    put('Show_wait', 'banners/Show_wait.svg', ui.wait_sign(0))
+    for k in (1, 2):
+        put('Show_wait_%d' % k, 'banners/Show_wait_%d.svg' % k, ui.wait_sign(k))
+    put('Show_dealing', 'banners/Show_dealing.svg', ui.deal_sign(0))
+    for k in (1, 2):
+        put('Show_dealing_%d' % k, 'banners/Show_dealing_%d.svg' % k, ui.deal_sign(k))
     put('Show_myturn', 'banners/Show_myturn.svg', ui.my_turn_sign())
 
     # the indicator rows: one picture per count, shared by both sides

@@ -1,5 +1,7 @@
 #include "match/Seat.h"
 
+#include <charconv>
+
 #include "match/BuiltInPlayer.h"
 #include "match/HandRules.h"
 #include "match/PlayerView.h"
@@ -48,6 +50,7 @@ class AutoSeat final : public Seat {
 /// worth more.
 class StrongSeat final : public Seat {
   public:
+    explicit StrongSeat(int cutAfter = 0) { budget_.cutAfter = cutAfter; }
     std::size_t chooseHandCard(const HandState& s, Side side) override {
         const StrongMove move = strong::chooseMove(seenBy(s, side), budget_);
         const std::vector<Card>& hand = s.handOf(side);
@@ -81,9 +84,19 @@ std::unique_ptr<Seat> makeSeat(std::string_view name) {
         return std::make_unique<AutoSeat>();
     if (name == "strong")
         return std::make_unique<StrongSeat>();
+    // "strong:N": the same search cut short after about N played-out hands a decision,
+    // as the table's time limit cuts it on a slower machine.
+    constexpr std::string_view Cut = "strong:";
+    if (name.starts_with(Cut)) {
+        const std::string_view digits = name.substr(Cut.size());
+        int n = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error == std::errc() && end == digits.data() + digits.size() && n > 0)
+            return std::make_unique<StrongSeat>(n);
+    }
     return nullptr;
 }
 
 std::vector<std::string> seatNames() {
-    return {"basic", "auto", "strong"};
+    return {"basic", "auto", "strong", "strong:N"};
 }

@@ -55,6 +55,8 @@ class Search::Job {
     virtual ~Job() = default;
     /// Plays out possible hands while `rollouts` lasts, taking what it spends from it.
     virtual void step(int& rollouts) = 0;
+    /// Chooses from what has been played out so far.
+    virtual void conclude() = 0;
 
     bool finished = false;
     StrongMove move{};
@@ -72,6 +74,7 @@ class Decided final : public Search::Job {
         finished = true;
     }
     void step(int&) override {}
+    void conclude() override {}
 };
 
 /// One way to go on, with what choosing it means.
@@ -118,6 +121,21 @@ class Halving final : public Search::Job {
             inRound_ = false;
         }
         finishWith(alive_.front());
+    }
+
+    void conclude() override {
+        // Every move still in the race has been played on the same possible hands; before
+        // the first of them the first move stands.
+        if (dealt_ > 0 && alive_.size() > 1) {
+            for (const std::size_t c : alive_)
+                mean_[c] = sum_[c] / dealt_;
+            const auto best = std::max_element(
+                alive_.begin(), alive_.end(),
+                [this](std::size_t a, std::size_t b) { return mean_[a] < mean_[b]; });
+            finishWith(*best);
+        } else {
+            finishWith(alive_.empty() ? 0 : alive_.front());
+        }
     }
 
   private:
@@ -263,14 +281,27 @@ class GoOrStop final : public Search::Job {
             rollout::playOut(s_, budget_.policy);
             sum_ += valueOf(s_, seen_.side, budget_);
         }
-        values_.go = sum_ / count_;
-        answer = values_.go > values_.stop + budget_.goMargin * std::abs(values_.stop) ? 1 : 2;
-        finished = true;
+        decide();
+    }
+
+    void conclude() override {
+        // No possible hand played out: the sure money of the Stop.
+        if (dealt_ == 0) {
+            finished = true;
+            return;
+        }
+        decide();
     }
 
     [[nodiscard]] const GoStopValues& values() const { return values_; }
 
   private:
+    void decide() {
+        values_.go = sum_ / dealt_;
+        answer = values_.go > values_.stop + budget_.goMargin * std::abs(values_.stop) ? 1 : 2;
+        finished = true;
+    }
+
     SeenHand seen_;
     SearchBudget budget_;
     Samples samples_;
@@ -351,6 +382,12 @@ std::unique_ptr<Search::Job> answerJob(SeenHand seen, const SearchBudget& budget
 /// A search run to its end in one go.
 constexpr int Unlimited = std::numeric_limits<int>::max();
 
+/// A search run to its end, or cut short where the budget says so.
+void runOut(Search& search, const SearchBudget& budget) {
+    if (!search.advance(budget.cutAfter > 0 ? budget.cutAfter : Unlimited))
+        search.conclude();
+}
+
 }  // namespace
 
 Search::Search(std::unique_ptr<Job> job) : job_(std::move(job)) {}
@@ -376,6 +413,11 @@ bool Search::advance(int rollouts) {
     return job_->finished;
 }
 
+void Search::conclude() {
+    if (!job_->finished)
+        job_->conclude();
+}
+
 StrongMove Search::chosenMove() const {
     return job_->move;
 }
@@ -386,7 +428,7 @@ int Search::chosenAnswer() const {
 
 StrongMove chooseMove(const SeenHand& seen, const SearchBudget& budget) {
     Search search = Search::forMove(seen, budget);
-    search.advance(Unlimited);
+    runOut(search, budget);
     return search.chosenMove();
 }
 
@@ -403,7 +445,7 @@ GoStopValues goStopValues(const SeenHand& seen, const SearchBudget& budget) {
 
 int answer(const SeenHand& seen, const SearchBudget& budget) {
     Search search = Search::forAnswer(seen, budget);
-    search.advance(Unlimited);
+    runOut(search, budget);
     return search.chosenAnswer();
 }
 

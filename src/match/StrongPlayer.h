@@ -23,6 +23,10 @@ struct SearchBudget {
     double winWorth = 0;
     /// A Go must promise this much more than the Stop's sure money (as a share of it).
     double goMargin = 0;
+    /// When above 0, a decision stops after about this many played-out hands and chooses
+    /// from what they showed, as a decision the table's time limit cuts short: the
+    /// headless measure of a search that runs out of time.
+    int cutAfter = 0;
 };
 
 /// The card the opponent plays, and which of two floor cards of its month it takes
@@ -52,6 +56,9 @@ class Search {
     /// Plays out about `rollouts` more hands (a possible hand is always played out for
     /// every move still in the race); true once the choice is made.
     bool advance(int rollouts);
+    /// Makes the choice now from the hands played so far (the best of the moves still in
+    /// the race), for a search whose time is up; nothing when it is made already.
+    void conclude();
     [[nodiscard]] StrongMove chosenMove() const;
     [[nodiscard]] int chosenAnswer() const;
 

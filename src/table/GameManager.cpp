@@ -90,6 +90,7 @@ void GameManager::findSceneObjects() {
     showStop = find("Show_Stop");
     showWait = find("Show_wait");
     showMyTurn = find("Show_myturn");
+    showDealing = find("Show_dealing");
     textPileCount = find("textPileCount");
     showThreeBbuck = find("Show_ThreeBbuck");
     showSelfbbuck = find("Show_SelfBbuck");

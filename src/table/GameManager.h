@@ -215,8 +215,9 @@ class GameManager : public engine::Behaviour {
                        *textNpcCountTen = nullptr, *textPlayerCountTen = nullptr,
                        *textScoreBae = nullptr, *textPanMoney = nullptr, *textGoCount = nullptr;
     engine::GameObject* itemTime = nullptr;
-    /// The player's counterpart of "Show_wait", and the chip with the pile's count.
-    engine::GameObject *showMyTurn = nullptr, *textPileCount = nullptr;
+    /// The player's counterpart of "Show_wait", the sign of the deal ("패를 나누는 중")
+    /// and the chip with the pile's count.
+    engine::GameObject *showMyTurn = nullptr, *showDealing = nullptr, *textPileCount = nullptr;
 
     // --- the signs that follow the table (TableSigns.cpp) ---
     /// The table waits for the player's card: the turn is his and a touch would play.
@@ -260,6 +261,10 @@ class GameManager : public engine::Behaviour {
     /// Chooses the opponent for the hand from the preference "Opponent": 0 (or none) the
     /// fixed priorities, 1 the thinking opponent.
     void chooseOpponent();
+    /// How long the thinking opponent may think over one decision at the game's speed.
+    [[nodiscard]] double thinkSeconds() const;
+    /// Frame by frame until the thinking opponent has chosen.
+    Routine awaitThinker();
     /// The thinking opponent's card, chosen while the table waits frame by frame.
     Routine thinkOfNpcCard(std::size_t& position);
     /// Its answer to its open question (Go or Stop, the September animal), answered

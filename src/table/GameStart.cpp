@@ -61,7 +61,7 @@ void GameManager::start() {
     for (engine::GameObject* banner :
          {showGodori, showChungdan, showChodan, showHongdan, showBomb, showHundle, showGetPi,
           showSsul, showDdadak, showJjock, showBbuck, showStop, showWait, showThreeBbuck,
-          showSelfbbuck}) {
+          showSelfbbuck, showDealing}) {
         show(banner, false);
     }
 
@@ -195,7 +195,8 @@ engine::Routine GameManager::init() {
         hand.floor.addfloorCard(c);
     co_await engine::seconds(0.3);
 
-    // The deal animations, one after the other.
+    // The deal animations, one after the other, under the sign that says so.
+    show(showDealing);
     SoundSwitch::play(Sound::GameStart);
     cardInit->drawFloor();
     co_await CheckFloor();
@@ -213,7 +214,9 @@ engine::Routine GameManager::init() {
     cardInit->reDrawFloor();
     reDrawUserCard();
     show(cover, false);
-    show(showWait);
+    // The cards are dealt. No turn sign yet: the opponent's goes up with its first turn,
+    // the player's with his.
+    show(showDealing, false);
     rules::chooseLeader(hand);
     co_await engine::seconds(0.7);
 

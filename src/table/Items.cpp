@@ -49,8 +49,7 @@ bool GameManager::canUndo() const {
 engine::Routine GameManager::Recv_Item_Time_Roll() {
     if (!canUndo())
         co_return;
-    turn = 0;  // no touch and no turn while the table goes back
-    show(showWait);
+    turn = 0;  // no touch and no turn while the table goes back; its banner says so
     SoundSwitch::play(Sound::ItemTime);
     co_await DrawShow(DrawType::ITEMTIME, 0);
     startRoutine(RollBack());

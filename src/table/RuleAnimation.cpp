@@ -217,6 +217,7 @@ engine::Routine GameManager::animate(RuleEvent e) {
             co_await engine::seconds(e.side == Side::Player ? 0.4 : 0.2);
             break;
         case RuleEventKind::HandEnded:
+            show(showWait, false);  // nobody's turn any more
             if (popUpManager != nullptr) {
                 settleHand(SettleStep::HandEnded);  // the popup shows what the hand settled
                 popUpManager->draw(Popup::Result);

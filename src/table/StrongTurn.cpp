@@ -1,6 +1,7 @@
 // The thinking opponent's turn at the table: its card and its answers are searched
-// for without holding the frame loop (see `OpponentThinker`) while the wait sign of the opponent's
-// turn stays up, and its floor choices are answered at once.
+// for without holding the frame loop (see `OpponentThinker`) while the wait sign of the
+// opponent's turn stays up, each within a time limit that follows the game's speed, and its
+// floor choices are answered at once.
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "table/GameManager.h"
@@ -15,10 +16,26 @@ void GameManager::chooseOpponent() {
     }
 }
 
-engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
-    thinker_->startMove(hand);
-    while (!thinker_->poll())
+double GameManager::thinkSeconds() const {
+    // The faster table gives the opponent a second a decision, the steadier one two;
+    // that is also the most a slow machine makes the player wait for it.
+    const int speed = preference("Gamespeed");
+    return speed == 0 || speed == 1 ? 2.0 : 1.0;
+}
+
+engine::Routine GameManager::awaitThinker() {
+    // A window sleeps while nothing is due, and a search beside the loop is due to
+    // nobody: the frames are asked for, so that its end is seen in the frame it comes.
+    constexpr double PollSec = 1.0 / 60;
+    while (!thinker_->poll()) {
+        world().requestFrameAt(world().time() + PollSec);
         co_await engine::nextFrame();
+    }
+}
+
+engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
+    thinker_->startMove(hand, thinkSeconds());
+    co_await awaitThinker();
     position = thinker_->move().position;
     aiPae = position < hand.npcCard.size() ? hand.npcCard[position].fileName + "(Clone)"
                                            : std::string("0-0");
@@ -26,9 +43,8 @@ engine::Routine GameManager::thinkOfNpcCard(std::size_t& position) {
 }
 
 engine::Routine GameManager::thinkOfNpcAnswer() {
-    thinker_->startAnswer(hand);
-    while (!thinker_->poll())
-        co_await engine::nextFrame();
+    thinker_->startAnswer(hand, thinkSeconds());
+    co_await awaitThinker();
     rules::answerQuestion(hand, thinker_->answer());
 }
 

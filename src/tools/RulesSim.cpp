@@ -47,7 +47,7 @@ class TimedSeat final : public Seat {
 /// The seat of that name, timed when asked for and it thinks.
 std::unique_ptr<Seat> seatFor(const std::string& name, std::vector<double>* ms) {
     std::unique_ptr<Seat> seat = makeSeat(name);
-    if (seat && ms != nullptr && name == "strong")
+    if (seat && ms != nullptr && name.starts_with("strong"))
         return std::make_unique<TimedSeat>(std::move(seat), *ms);
     return seat;
 }

@@ -106,6 +106,37 @@ TEST(StrongPlayer, TakesTheGwangThatLiesOpen) {
     EXPECT_EQ(s.npcCard[move.position].fileName, "3-3");
 }
 
+TEST(StrongPlayer, CutShortItChoosesTheBestOfWhatItHasPlayed) {
+    // The open gwang of March again: its card is not the first of the hand, so a search
+    // that stops early must weigh what it has played rather than keep the first move.
+    const HandState s = atStake(StackedHand{.player = {"2-1", "4-4", "6-2", "9-3", "10-3"},
+                                            .npc = {"1-4", "3-3", "5-4", "7-4", "12-3"},
+                                            .floor = {"3-1", "2-3", "4-1", "6-4", "9-4"},
+                                            .playerGain = {"2-2", "4-3", "6-3", "10-4"},
+                                            .npcGain = {"1-1", "8-1", "5-3", "7-3", "11-3"},
+                                            .toMove = Side::Npc}
+                                    .deal());
+    const SeenHand seen = seenBy(s, Side::Npc);
+    for (const int cut : {100, 400, 1'000'000}) {
+        SearchBudget budget = GameBudget;
+        budget.cutAfter = cut;
+        EXPECT_EQ(s.npcCard[strong::chooseMove(seen, budget).position].fileName, "3-3") << cut;
+    }
+
+    // Stopped after a slice and concluded, the search chooses as one cut there.
+    strong::Search stopped = strong::Search::forMove(seen, GameBudget);
+    ASSERT_FALSE(stopped.advance(100));
+    stopped.conclude();
+    SearchBudget cut = GameBudget;
+    cut.cutAfter = 100;
+    EXPECT_EQ(stopped.chosenMove().position, strong::chooseMove(seen, cut).position);
+
+    // With nothing played yet there is still a card to play.
+    strong::Search untried = strong::Search::forMove(seen, GameBudget);
+    untried.conclude();
+    EXPECT_LT(untried.chosenMove().position, s.npcCard.size());
+}
+
 TEST(StrongPlayer, TakesTheBetterOfTwoFloorCards) {
     // Its August pi meets the gwang and a pi of August, and it holds two gwang: it plays
     // it and takes the gwang.
@@ -184,6 +215,11 @@ TEST(StrongPlayer, ItsGoOrStopDoesNotDependOnTheCardsItCannotSee) {
         ++slices;
     EXPECT_GT(slices, 20);
     EXPECT_EQ(sliced.chosenAnswer(), strong::answer(seenBy(asked, Side::Npc), TestBudget));
+
+    // Out of time before a single Go was played out, it takes the Stop's sure money.
+    strong::Search untried = strong::Search::forAnswer(seenBy(asked, Side::Npc), TestBudget);
+    untried.conclude();
+    EXPECT_EQ(untried.chosenAnswer(), 2);
 }
 
 TEST(StrongPlayer, TheOpponentsOwnAnswerDecidesItsGoOrStop) {
@@ -252,6 +288,10 @@ TEST(StrongPlayer, PlaysWholeHandsInEitherSeat) {
     const std::vector<std::string> names = seatNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "strong"), names.end());
     EXPECT_TRUE(makeSeat("strong")->answersForNpc());
+    // "strong:N" is the search cut short after N played-out hands a decision.
+    EXPECT_NE(makeSeat("strong:500"), nullptr);
+    for (const char* bad : {"strong:", "strong:0", "strong:-5", "strong:5x", "strong:x"})
+        EXPECT_EQ(makeSeat(bad), nullptr) << bad;
     EXPECT_FALSE(makeSeat("basic")->answersForNpc());
 
     for (const bool strongNpc : {true, false}) {

@@ -45,8 +45,15 @@ TEST_F(ItemsTest, UndoTakesTheHandBackToThePlayersTouchOncePerExchange) {
     ASSERT_TRUE(gm().canUndo());
 
     gm().startRoutine(gm().Recv_Item_Time_Roll());
-    ASSERT_TRUE(hw->runUntil([this] { return gm().timeRollComplete; }, 10));
+    int signedFrames = 0;  // its own banner says what happens; the opponent's sign is not up
+    ASSERT_TRUE(hw->runUntil(
+        [this, &signedFrames] {
+            signedFrames += gm().showWait->rendererEnabled() ? 1 : 0;
+            return gm().timeRollComplete;
+        },
+        10));
     ASSERT_TRUE(waitForTouch());
+    EXPECT_EQ(signedFrames, 0) << "상대 차례 during the undo";
     EXPECT_EQ(differences(gm().hand, snapshot), "") << gm().hand;
     EXPECT_EQ(record().countRollback, before - 1);
     EXPECT_EQ(hw->world()

@@ -202,14 +202,32 @@ def puffs(s):
         s.circle(x, y, r, fill='#e9dfd0', stroke=INK, stroke_width='5')
 
 
-def wait_sign():
+def wait_sign(lit=0):
+    """The opponent's sign, one frame of its three: the bright dot is dot `lit`, the one
+    before it fades behind, so that the frames in a row show the dots running on while
+    the opponent thinks."""
     s = Svg(520, 140)     # 2.6 x 0.7
     s.path(rounded_rect_path(6, 12, 508, 120, 60), fill=INK, opacity='0.35')
     s.path(rounded_rect_path(6, 6, 508, 120, 60), fill='#2a2220', opacity='0.88', stroke=GOLD, stroke_width='4')
     d = glyphs.text_path('상대 차례', 60, 236, 66, face='round', valign='middle')
     s.path(d, fill=CREAM)
     for i in range(3):
-        s.circle(410 + i * 30, 68, 9, fill=GOLD_LIGHT, opacity=n(1.0 - i * 0.25))
+        behind = (lit - i) % 3
+        s.circle(410 + i * 30, 68, 9, fill=GOLD_LIGHT, opacity=n((1.0, 0.6, 0.3)[behind]))
+    return s
+
+
+def deal_sign(lit=0):
+    """The sign of the deal, the opponent's pill with its running dots made wider for
+    its words: nobody's turn yet, the cards are being dealt."""
+    s = Svg(620, 140)     # 3.1 x 0.7
+    s.path(rounded_rect_path(6, 12, 608, 120, 60), fill=INK, opacity='0.35')
+    s.path(rounded_rect_path(6, 6, 608, 120, 60), fill='#2a2220', opacity='0.88', stroke=GOLD, stroke_width='4')
+    d = glyphs.text_path('패를 나누는 중', 60, 245, 66, face='round', valign='middle')
+    s.path(d, fill=CREAM)
+    for i in range(3):
+        behind = (lit - i) % 3
+        s.circle(470 + i * 30, 68, 9, fill=GOLD_LIGHT, opacity=n((1.0, 0.6, 0.3)[behind]))
     return s
 
 
