@@ -134,6 +134,10 @@ class GameObject {
     /// object is the modal on top: a dialog's main answer. None: Enter does nothing.
     [[nodiscard]] const std::vector<std::string>& enterButtons() const { return enterButtons_; }
     void setEnterButtons(std::vector<std::string> names) { enterButtons_ = std::move(names); }
+    /// The child the back key presses while this object is the modal on top, as a phone's
+    /// back key cancels a dialog. Empty: the back key goes to the screen as ever.
+    [[nodiscard]] const std::string& backButton() const { return backButton_; }
+    void setBackButton(std::string name) { backButton_ = std::move(name); }
 
     // --- what it shows ---
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
@@ -216,6 +220,7 @@ class GameObject {
     bool collider_ = true;
     Modality modality_ = Modality::None;
     std::vector<std::string> enterButtons_;
+    std::string backButton_;
     std::optional<Sprite> sprite_;
     std::optional<TextMesh> text_;
     std::optional<SpriteAnimation> animation_;

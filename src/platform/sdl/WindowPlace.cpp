@@ -9,10 +9,6 @@
 namespace platform {
 namespace {
 
-// How much of the window's top edge must lie on a display for a player to drag it.
-constexpr int GripWidth = 64;
-constexpr int GripHeight = 32;
-
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -66,12 +62,28 @@ std::string formatWindowPlace(const WindowPlace& place) {
     return text;
 }
 
-bool reachableOn(SDL_Point position, int width, const std::vector<SDL_Rect>& displays) {
-    return std::any_of(displays.begin(), displays.end(), [&](const SDL_Rect& d) {
-        const bool topInside = position.y >= d.y && position.y <= d.y + d.h - GripHeight;
-        const int across = std::min(position.x + width, d.x + d.w) - std::max(position.x, d.x);
-        return topInside && across >= std::min(GripWidth, width);
-    });
+std::optional<SDL_Point> placeOnDisplays(const SDL_Rect& window,
+                                         const std::vector<SDL_Rect>& displays) {
+    // The display that holds the most of the window; of equal shares the first.
+    const SDL_Rect* home = nullptr;
+    long long most = 0;
+    for (const SDL_Rect& d : displays) {
+        const long long across = std::min(window.x + window.w, d.x + d.w) - std::max(window.x, d.x);
+        const long long down = std::min(window.y + window.h, d.y + d.h) - std::max(window.y, d.y);
+        if (across > 0 && down > 0 && across * down > most) {
+            most = across * down;
+            home = &d;
+        }
+    }
+    if (home == nullptr)
+        return std::nullopt;
+    // Back inside along each axis; a window larger than the display keeps its top-left
+    // corner (and so its title bar) on it.
+    auto inside = [](int at, int length, int start, int room) {
+        return std::max(start, std::min(at, start + room - length));
+    };
+    return SDL_Point{inside(window.x, window.w, home->x, home->w),
+                     inside(window.y, window.h, home->y, home->h)};
 }
 
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file) {
@@ -111,7 +123,7 @@ std::vector<SDL_Rect> currentDisplays() {
     const int count = SDL_GetNumVideoDisplays();
     for (int i = 0; i < count; ++i) {
         SDL_Rect bounds{};
-        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 || SDL_GetDisplayBounds(i, &bounds) == 0)
             displays.push_back(bounds);
     }
     return displays;
