@@ -82,7 +82,7 @@ void World::updateButtonHighlight(const InputState& previous) {
     ObjectId lit = selectedButton_;
     if (lit == 0) {
         const std::optional<RayHit> hit = raycast(input_.pointerScreen);
-        if (hit && pressable(*hit->object))
+        if (hit && hit->object->lightsUp() && hit->object->rendererEnabled())
             lit = hit->object->id();
     }
     if (lit != highlighted_) {

@@ -161,6 +161,10 @@ class GameObject {
     [[nodiscard]] const std::optional<ClipPlay>& clip() const { return clip_; }
     [[nodiscard]] std::optional<ButtonBinding>& button();
     [[nodiscard]] const std::optional<ButtonBinding>& button() const { return button_; }
+    /// Whether the object lights up under the mouse as a button does: every object with
+    /// a button, and one its screen answers by its name or tag.
+    [[nodiscard]] bool lightsUp() const { return lightsUp_ || button_.has_value(); }
+    void setLightsUp(bool on) { lightsUp_ = on; }
     [[nodiscard]] std::optional<Camera>& camera();
     [[nodiscard]] const std::optional<Camera>& camera() const { return camera_; }
 
@@ -221,6 +225,7 @@ class GameObject {
     Modality modality_ = Modality::None;
     std::vector<std::string> enterButtons_;
     std::string backButton_;
+    bool lightsUp_ = false;
     std::optional<Sprite> sprite_;
     std::optional<TextMesh> text_;
     std::optional<SpriteAnimation> animation_;

@@ -320,6 +320,8 @@ TEST_F(HitTest, TheMouseLightsOnlyAButtonItCouldPress) {
     };
     EXPECT_EQ(litAt({1, 4, 0}), "Btn_Free");
     EXPECT_EQ(litAt({-1, 4, 0}), "none") << "a picture without a button";
+    hw.world().find("picture")->setLightsUp(true);
+    EXPECT_EQ(litAt({-1, 4.1f, 0}), "picture") << "one its screen answers by name";
     auto& popup = hw.world().createObject("popup");
     popup.setModality(engine::Modality::Modal);
     EXPECT_EQ(litAt({1, 4, 0}), "none") << "behind an open popup";
