@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 {-2560, -400, 2560, 1440},
                                                 {INT_MAX - 100, INT_MAX - 100, 100, 100},
                                                 {INT_MIN, INT_MIN, INT_MAX, INT_MAX}};
-        (void)platform::reachableOn(*place->position, place->width, displays);
+        const SDL_Rect window{place->position->x, place->position->y, place->width, place->height};
+        (void)platform::placeOnDisplays(window, displays);
     }
     return 0;
 }

@@ -56,8 +56,10 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
         // As a phone's dialog would: nothing behind it takes a touch, and the game holds
         // still (the opponent included) until the question is answered.
         popup->setModality(engine::Modality::Pausing);
-        // Enter keeps the game: a key pressed by habit must not end it.
+        // Enter keeps the game: a key pressed by habit must not end it. The back key
+        // answers no, as a phone's back key cancels a dialog.
         popup->setEnterButtons({"Btn_ExitNo"});
+        popup->setBackButton("Btn_ExitNo");
         auto* question = popup->getComponent<ExitQuestion>();
         if (question == nullptr)
             question = &popup->addComponent<ExitQuestion>();

@@ -159,6 +159,9 @@ void applyFields(engine::GameObject& o, const json& d) {
         o.button() = engine::ButtonBinding{b.value("target", ""), b.value("handler", ""),
                                            b.value("argument", "")};
     }
+    // A button that its screen finds by its name or tag, with no binding of its own.
+    if (d.value("lightsUp", false))
+        o.setLightsUp(true);
 }
 
 void buildList(engine::World& world, const json& objects,

@@ -134,6 +134,10 @@ class GameObject {
     /// object is the modal on top: a dialog's main answer. None: Enter does nothing.
     [[nodiscard]] const std::vector<std::string>& enterButtons() const { return enterButtons_; }
     void setEnterButtons(std::vector<std::string> names) { enterButtons_ = std::move(names); }
+    /// The child the back key presses while this object is the modal on top, as a phone's
+    /// back key cancels a dialog. Empty: the back key goes to the screen as ever.
+    [[nodiscard]] const std::string& backButton() const { return backButton_; }
+    void setBackButton(std::string name) { backButton_ = std::move(name); }
 
     // --- what it shows ---
     [[nodiscard]] const std::optional<Sprite>& sprite() const { return sprite_; }
@@ -157,6 +161,10 @@ class GameObject {
     [[nodiscard]] const std::optional<ClipPlay>& clip() const { return clip_; }
     [[nodiscard]] std::optional<ButtonBinding>& button();
     [[nodiscard]] const std::optional<ButtonBinding>& button() const { return button_; }
+    /// Whether the object lights up under the mouse as a button does: every object with
+    /// a button, and one its screen answers by its name or tag.
+    [[nodiscard]] bool lightsUp() const { return lightsUp_ || button_.has_value(); }
+    void setLightsUp(bool on) { lightsUp_ = on; }
     [[nodiscard]] std::optional<Camera>& camera();
     [[nodiscard]] const std::optional<Camera>& camera() const { return camera_; }
 
@@ -216,6 +224,8 @@ class GameObject {
     bool collider_ = true;
     Modality modality_ = Modality::None;
     std::vector<std::string> enterButtons_;
+    std::string backButton_;
+    bool lightsUp_ = false;
     std::optional<Sprite> sprite_;
     std::optional<TextMesh> text_;
     std::optional<SpriteAnimation> animation_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// The keyboard keys the engine passes on: the digits, the arrows across, Enter and the
-/// letters of the game's two answers. A backend maps its own key codes onto these.
+/// letters of the table's answers and items. A backend maps its own key codes onto these.
 enum class Key : std::uint8_t {
     None,
     Digit0,
@@ -27,8 +27,12 @@ enum class Key : std::uint8_t {
     Left,
     Right,
     Enter,
-    G,
-    S,
+    G,  // Go
+    S,  // Stop
+    P,  // the September animal as double pi
+    T,  // the September animal kept a ten
+    U,  // take back the last move
+    L,  // look at the pile's top card, and put it back
 };
 
 /// The key of a digit ('0' to '9'), or `Key::None`.

@@ -295,7 +295,9 @@ void World::step(Seconds dt) {
     if (!(input_ == previous))
         activity_ = true;
     deliverButtonPress();
+    updateButtonHighlight(previous);
     pressEnterButton();
+    pressBackButton();
     // A pause that begins during the frame holds the rest of it already.
     if (!paused()) {
         // 2. start, 3. update
@@ -360,6 +362,9 @@ void World::pressEnterButton() {
         return;
     const GameObject* modal = topModal();
     if (modal == nullptr)
+        return;
+    if (const GameObject* selected = findById(selectedButton_);
+        selected != nullptr && pressObject(*selected))
         return;
     for (const std::string& name : modal->enterButtons()) {
         const GameObject* button = modal->findChild(name);
@@ -474,7 +479,9 @@ void World::setScreenSize(int width, int height) {
 
 GameObject* World::mainCamera() const {
     GameObject* cam = find("Main Camera");
-    return cam != nullptr && cam->camera() ? cam : nullptr;
+    // Asked through a constant view: looking at the camera changes nothing drawn.
+    const GameObject* seen = cam;
+    return seen != nullptr && seen->camera() ? cam : nullptr;
 }
 
 Rect World::viewport() const {

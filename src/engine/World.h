@@ -2,8 +2,10 @@
 //
 // One frame, in this order (several rules depend on "one frame later"):
 //   1. input: the events since the last frame become the frame's input state; a press
-//      on an object with a button delivers its message; Enter queues a press on the top
-//      modal's main button (see `GameObject::setEnterButtons`);
+//      on an object with a button delivers its message; the arrows move the keyboard's
+//      selection over the top modal's buttons, Enter queues a press on the selected one
+//      or else on the modal's main button (see `GameObject::setEnterButtons`), and the
+//      back key on its cancelling one (`GameObject::setBackButton`);
 //   2. `start` of components that have not started yet, in creation order;
 //   3. `update` of every started component, in creation order;
 //   4. timed routines whose wait is over resume, in the order they were started;
@@ -185,6 +187,13 @@ class World {
     [[nodiscard]] std::optional<RayHit> raycast(Vec2 screen) const;
     /// The open modal that takes every touch now (the one made last), or none.
     [[nodiscard]] GameObject* topModal() const;
+    /// The button to draw lit: the one the keyboard has selected on the top modal, else
+    /// the one under the mouse; 0 for none. A lit button is only a picture's concern.
+    [[nodiscard]] ObjectId highlightedButton() const { return highlighted_; }
+    /// The keyboard's selection among the top modal's buttons (0 for none).
+    [[nodiscard]] ObjectId selectedButton() const { return selectedButton_; }
+    /// The buttons of `modal` a key can press, left to right (then top to bottom).
+    [[nodiscard]] std::vector<GameObject*> pressableButtons(const GameObject& modal) const;
     /// Every object to draw, back to front.
     [[nodiscard]] std::vector<const GameObject*> drawList() const;
     /// The same into a list kept by the caller, so that drawing a frame allocates nothing.
@@ -211,8 +220,12 @@ class World {
     void unregisterComponent(Behaviour* component);
     [[nodiscard]] bool isGone(const Behaviour* b) const;
     void deliverButtonPress();
-    /// Enter presses the main button of the modal on top, if it names one.
+    /// Enter presses the selected button of the modal on top, else its main button.
     void pressEnterButton();
+    /// The back key presses the cancelling button of the modal on top, if it names one.
+    void pressBackButton();
+    /// Follows the mouse and the arrows over the buttons: what is lit this frame.
+    void updateButtonHighlight(const InputState& previous);
     void startNewComponents();
     void updateComponents();
     void flushDestroyed();
@@ -266,6 +279,8 @@ class World {
     InputState input_;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
+    ObjectId selectedButton_ = 0;  // by the arrows, on the top modal
+    ObjectId highlighted_ = 0;
     bool quitRequested_ = false;
     bool quitDone_ = false;
     World* previousCurrent_ = nullptr;

@@ -105,10 +105,13 @@ void GainCardManager::reDraw(const std::vector<Card>& cardList, int who) {
                 halfWidth = std::max(halfWidth, object->sprite()->size.x * CapturedScale.x / 2);
         }
         // The usual spacing, closed up where the last card would reach past the row's end.
+        // A full row whose usual spacing would leave little more than the month corners
+        // showing opens up into the room it has, as far as a readable spacing.
         float step = usualStep(row, cards.size());
         if (cards.size() > 1) {
             const float room = rowEnd(row, anchors, labels, halfWidth) - halfWidth - anchors[row].x;
-            step = std::clamp(room / static_cast<float>(cards.size() - 1), 0.0f, step);
+            const float fits = room / static_cast<float>(cards.size() - 1);
+            step = std::clamp(fits, 0.0f, std::max(step, ReadableStep));
         }
         for (std::size_t i = 0; i < cards.size(); ++i) {
             engine::GameObject* object = objects[i];

@@ -2,7 +2,8 @@
 // tens, fives, pi), every card shrunk and slid to its place. The rows are rebuilt from
 // the side's captured list whenever that list has changed. A row that grows closes up
 // so that it stops short of the next row's count label and first card, and the pi row
-// short of the edge of the view.
+// short of the edge of the view; a full row with room to spare keeps a third of each
+// card in sight.
 #pragma once
 
 #include <array>
@@ -46,6 +47,8 @@ class GainCardManager : public engine::Behaviour {
     static constexpr engine::Seconds SlideTime = 0.35;
     /// The clear space a row keeps before what stands to its right.
     static constexpr float RowGap = 0.03f;
+    /// The spacing a full row opens up to where it has the room: a third of a card shows.
+    static constexpr float ReadableStep = 0.15f;
     /// The count labels of the rows (gwang, tens, fives, pi), opponent's and player's.
     static constexpr std::array<const char*, 4> npcCountLabels{
         "textNpcCountGwang", "textNpcCountTen", "textNpcCountFive", "textNpcCountPi"};

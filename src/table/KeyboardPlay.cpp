@@ -70,6 +70,20 @@ void KeyboardPlay::tableKey(engine::Key key) {
         case engine::Key::S:
             press(world().find("Btn_Stop"));
             return;
+        case engine::Key::P:
+            press(world().find("Btn_GoPi"));
+            return;
+        case engine::Key::T:
+            press(world().find("Btn_Ten"));
+            return;
+        case engine::Key::U:
+            press(world().find("Btn_ItemTime"));
+            return;
+        case engine::Key::L:
+            // The lifted card is put back as a touch on it would; else the look begins.
+            if (!press(world().find("PopUpCheating")))
+                press(world().find("Btn_ItemSee"));
+            return;
         default:
             break;
     }
@@ -80,6 +94,11 @@ void KeyboardPlay::tableKey(engine::Key key) {
         const int index = cardOfDigit(digit);
         if (index < count)
             press(card(index));
+        return;
+    }
+    // The two cards of a choice lie left and right: each arrow names its own.
+    if (ask_ == Ask::FloorChoice && (key == engine::Key::Left || key == engine::Key::Right)) {
+        selected_ = key == engine::Key::Left ? 0 : count - 1;
         return;
     }
     switch (key) {

@@ -2,10 +2,13 @@
 // a finger would touch and presses it through the input queue, so the hit test, the open
 // popup and the object's own handlers decide, as for a touch. On the table the digits
 // play the hand cards (1 the first of the top row, 0 the tenth) and choose between the
-// two floor cards of a choice; the arrows move a selection over those cards and Enter
-// plays the selected one; G and S answer Go and Stop. In the menu Enter takes the normal
-// game of the mode popup. Enter on a popup presses its main button (the engine does that:
-// see `GameObject::setEnterButtons`).
+// two floor cards of a choice; the arrows move a selection over the hand (Left and Right
+// name the left and the right card of a choice) and Enter plays the selected one; G and
+// S answer Go and Stop, P and T count the September animal as double pi or keep it a
+// ten, U takes back the last move and L lifts the pile's top card (and puts it back).
+// In the menu Enter takes the normal game of the mode popup. On a popup the arrows
+// select its buttons and Enter presses the selected one, else its main button, and
+// Escape answers the exit question "no" (the engine does that: see `World`).
 #pragma once
 
 #include <cstdint>

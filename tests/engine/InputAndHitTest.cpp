@@ -260,6 +260,79 @@ TEST_F(HitTest, EnterPressesTheTopModalsMainButtonEvenWhileTheGamePauses) {
     EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_No"}));
 }
 
+TEST_F(HitTest, ArrowsSelectAPopupsButtonsFromItsMainOneAndTheBackKeyCancels) {
+    Receiver& r = receiver();
+    auto& question = hw.world().createObject("Question");
+    question.setModality(engine::Modality::Pausing);
+    button("Btn_Yes", {-1, 4, 0}, &question);
+    button("Btn_No", {1, 4, 0}, &question);
+    engine::GameObject& hidden = button("Btn_Hidden", {0, 4.6f, 0}, &question);
+    hidden.setRendererEnabled(false);  // not shown: no key reaches it
+    question.setEnterButtons({"Btn_No"});
+    auto selected = [&] {
+        const engine::GameObject* o = hw.world().findById(hw.world().selectedButton());
+        return o != nullptr ? o->name() : std::string("none");
+    };
+
+    // The first arrow, either way, lands on the main answer; then they move and stop
+    // at the ends. What is selected is what is lit.
+    hw.pressKey(engine::Key::Left);
+    EXPECT_EQ(selected(), "Btn_No");
+    hw.pressKey(engine::Key::Left);
+    EXPECT_EQ(selected(), "Btn_Yes");
+    hw.pressKey(engine::Key::Left);
+    EXPECT_EQ(selected(), "Btn_Yes");
+    EXPECT_EQ(hw.world().highlightedButton(), hw.world().selectedButton());
+    hw.pressKey(engine::Key::Enter);
+    hw.runFrames(2);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_Yes"})) << "Enter takes the selected";
+
+    // A move of the mouse takes the selection away; Enter is the main answer again.
+    hw.world().inputQueue().push(
+        {engine::InputEvent::Kind::PointerMove, hw.world().worldToScreen({1, 4, 0})});
+    hw.runFrames(1);
+    EXPECT_EQ(selected(), "none");
+    EXPECT_EQ(hw.world().findById(hw.world().highlightedButton())->name(), "Btn_No")
+        << "the button under the mouse is lit";
+    hw.pressKey(engine::Key::Enter);
+    hw.runFrames(2);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_Yes", "Btn_No"}));
+
+    // The back key presses nothing until the popup names its cancelling button.
+    hw.pressBack();
+    hw.runFrames(2);
+    EXPECT_EQ(r.presses.size(), 2u);
+    question.setBackButton("Btn_No");
+    hw.pressBack();
+    hw.runFrames(2);
+    EXPECT_EQ(r.presses, (std::vector<std::string>{"Btn_Yes", "Btn_No", "Btn_No"}));
+}
+
+TEST_F(HitTest, TheMouseLightsOnlyAButtonItCouldPress) {
+    button("Btn_Free", {1, 4, 0});
+    card("picture", {-1, 4, 0});
+    auto litAt = [&](engine::Vec3 at) {
+        hw.world().inputQueue().push(
+            {engine::InputEvent::Kind::PointerMove, hw.world().worldToScreen(at)});
+        hw.runFrames(1);
+        const engine::GameObject* o = hw.world().findById(hw.world().highlightedButton());
+        return o != nullptr ? o->name() : std::string("none");
+    };
+    EXPECT_EQ(litAt({1, 4, 0}), "Btn_Free");
+    EXPECT_EQ(litAt({-1, 4, 0}), "none") << "a picture without a button";
+    hw.world().find("picture")->setLightsUp(true);
+    EXPECT_EQ(litAt({-1, 4.1f, 0}), "picture") << "one its screen answers by name";
+    auto& popup = hw.world().createObject("popup");
+    popup.setModality(engine::Modality::Modal);
+    EXPECT_EQ(litAt({1, 4, 0}), "none") << "behind an open popup";
+    hw.world().destroy(popup);
+    hw.runFrames(1);
+    EXPECT_EQ(litAt({1, 4, 0}), "Btn_Free");
+    // Lit or not, a still world needs no frame: looking does not change the picture.
+    hw.runFrames(2);
+    EXPECT_EQ(hw.world().nextWakeTime(), std::nullopt);
+}
+
 TEST_F(HitTest, AnObjectPressedForAKeyLeavesTheMouseWhereItWas) {
     Receiver& r = receiver();
     engine::GameObject& target = button("Btn_Target", {1, 4, 0});

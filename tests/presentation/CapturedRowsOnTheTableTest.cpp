@@ -167,7 +167,7 @@ TEST_F(CapturedRowsOnTheTableTest, EveryRowFitsAtEveryCountTheDeckAllowsOnBothSi
     }
 }
 
-TEST_F(CapturedRowsOnTheTableTest, RowsKeepTheirUsualSpacingWhileThereIsRoom) {
+TEST_F(CapturedRowsOnTheTableTest, AFullPiRowOpensUpToTheEdgeOfTheView) {
     auto piOf = [](std::size_t n) {
         std::vector<Card> out;
         for (const Card& c : buildDeck()) {
@@ -179,22 +179,28 @@ TEST_F(CapturedRowsOnTheTableTest, RowsKeepTheirUsualSpacingWhileThereIsRoom) {
     auto gap = [&](const std::vector<Card>& row) {
         return objectOf(row[1]).position().x - objectOf(row[0]).position().x;
     };
+    const engine::Rect view = hw->world().cameraView();
     struct Case {
         std::size_t pi;
-        float step;  // 0: closed up below the usual 0.16
+        float step;   // 0: as far as the edge of the view allows,
+        float above;  // and wider than this (the usual spacing of so many, or near it)
     };
-    for (const Case c : {Case{10, 0.2f}, Case{12, 0.16f}, Case{14, 0.0f}, Case{16, 0.095f},
-                         Case{19, 0.095f}, Case{22, 0.073f}}) {
+    for (const Case c :
+         {Case{10, 0.2f, 0}, Case{12, 0.16f, 0}, Case{14, 0, 0.15f}, Case{15, 0, 0.073f},
+          Case{16, 0, 0.095f}, Case{19, 0, 0.095f}, Case{22, 0, 0.073f}}) {
         SCOPED_TRACE(std::to_string(c.pi) + " pi");
         const auto captured = piOf(c.pi);
         rows->reDraw(captured, 2);
         hw->runFor(0.4);
         if (c.step > 0) {
             EXPECT_NEAR(gap(captured), c.step, 1e-4f);
-        } else {
-            EXPECT_LT(gap(captured), 0.16f);
-            EXPECT_GT(gap(captured), 0.15f);
+            continue;
         }
+        // The usual spacing of so many would show the month corners only (0.073 or
+        // 0.095): the row takes the room up to the edge instead.
+        EXPECT_GT(gap(captured), c.above);
+        const Box last = boxOf(objectOf(captured.back()));
+        EXPECT_NEAR(last.right, view.x + view.width - GainCardManager::RowGap, 1e-3f);
     }
 }
 

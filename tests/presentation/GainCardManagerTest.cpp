@@ -44,46 +44,53 @@ class CapturedRowsTest : public TableTest {
     }
 };
 
-TEST_F(CapturedRowsTest, RowsCloseUpAsTheyFill) {
+TEST_F(CapturedRowsTest, RowsCloseUpAsTheyFillYetAFullRowKeepsAThirdOfEachCardInSight) {
     const auto& mine = GainCardManager::playerRowAnchors;
     const auto& theirs = GainCardManager::npcRowAnchors;
     struct Case {
         const char* what;
         std::vector<std::string> cards;
         int who;
-        engine::Vec3 anchor;
-        float step;
+        std::size_t row;  // index of the anchors
+        float step;       // 0: a full row, opened up as far as its room goes,
+        float usual;      // from the spacing it would have in a crowded table
     };
     const std::vector<Case> cases = {
-        {"three gwang", {"1-1", "3-1", "8-1"}, 2, mine[0], 0.15f},
-        {"four gwang", {"1-1", "3-1", "8-1", "11-1"}, 2, mine[0], 0.08f},
-        {"the opponent's four gwang", {"1-1", "3-1", "8-1", "11-1"}, 1, theirs[0], 0.08f},
-        {"five tens", {"2-1", "4-1", "5-1", "6-1", "7-1"}, 2, mine[1], 0.15f},
-        {"six tens", {"2-1", "4-1", "5-1", "6-1", "7-1", "8-2"}, 1, theirs[1], 0.08f},
-        {"five fives", {"1-2", "2-2", "3-2", "4-2", "5-2"}, 2, mine[2], 0.15f},
-        {"six fives", {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2"}, 2, mine[2], 0.12f},
-        {"seven fives", {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2", "7-2"}, 1, theirs[2], 0.12f},
-        {"eight fives",
-         {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2", "7-2", "9-2"},
-         2,
-         mine[2],
-         0.08f},
+        {"three gwang", {"1-1", "3-1", "8-1"}, 2, 0, 0.15f, 0},
+        {"four gwang", {"1-1", "3-1", "8-1", "11-1"}, 2, 0, 0, 0.08f},
+        {"the opponent's four gwang", {"1-1", "3-1", "8-1", "11-1"}, 1, 0, 0, 0.08f},
+        {"five tens", {"2-1", "4-1", "5-1", "6-1", "7-1"}, 2, 1, 0.15f, 0},
+        {"six tens", {"2-1", "4-1", "5-1", "6-1", "7-1", "8-2"}, 1, 1, 0, 0.08f},
+        {"five fives", {"1-2", "2-2", "3-2", "4-2", "5-2"}, 2, 2, 0.15f, 0},
+        {"six fives", {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2"}, 2, 2, 0, 0.12f},
+        {"seven fives", {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2", "7-2"}, 1, 2, 0, 0.12f},
+        {"eight fives", {"1-2", "2-2", "3-2", "4-2", "5-2", "6-2", "7-2", "9-2"}, 2, 2, 0, 0.08f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto captured = cards(c.cards);
+        const engine::Vec3 anchor = (c.who == 2 ? mine : theirs)[c.row];
         layOut(captured, c.who);
-        expectFanned(captured, c.anchor, c.step);
+        if (c.step > 0) {
+            expectFanned(captured, anchor, c.step);
+            continue;
+        }
+        // This table's cards have no pictures, so every row has room: a full row opens
+        // up from its crowded spacing to a third of a card (the real table, whose rows
+        // meet, is in CapturedRowsOnTheTableTest).
+        expectFanned(captured, anchor, GainCardManager::ReadableStep);
+        EXPECT_GT(GainCardManager::ReadableStep, c.usual);
     }
 }
 
-TEST_F(CapturedRowsTest, PiCloseUpByTheirCountAndFifteenLieAsTightAsTwenty) {
+TEST_F(CapturedRowsTest, PiCloseUpByTheirCountAndAFullRowOpensUpWhereItHasRoom) {
+    // This table has no camera: the pi row has room without end.
     struct Case {
         std::size_t n;
         float step;
     };
-    const Case cases[] = {{10, 0.2f},   {11, 0.16f},  {14, 0.16f}, {15, 0.073f},
-                          {16, 0.095f}, {19, 0.095f}, {20, 0.073f}};
+    const Case cases[] = {{10, 0.2f},  {11, 0.16f}, {14, 0.16f}, {15, 0.15f},
+                          {16, 0.15f}, {19, 0.15f}, {20, 0.15f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " pi");
         const auto captured = singlePi(c.n);

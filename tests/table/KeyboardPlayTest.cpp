@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bridge/DesktopNativeSide.h"
+#include "presentation/PopUpManager.h"
+#include "table/KeyboardPlay.h"
 #include "table/MonthHighlight.h"
 #include "table/TableFixture.h"
 
@@ -120,6 +122,88 @@ TEST_F(KeyboardPlayTest, KeysPlayNothingOutOfThePlayersTurnOrUnderTheExitQuestio
     ASSERT_TRUE(waitForCard());
     EXPECT_EQ(hand().size(), 9u);
     EXPECT_TRUE(gm().touchOn) << "the table still waits for the player's card";
+}
+
+TEST_F(KeyboardPlayTest, LeftAndRightNameTheLeftAndTheRightCardOfAChoice) {
+    hw->pressKey(Key::Digit6);  // the 4-2: two April cards on the floor
+    ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 3; }, 10));
+    hw->runFrames(2);
+    auto selected = [this] {
+        const engine::GameObject* o = hw->world().findComponent<KeyboardPlay>()->selectedCard();
+        return o != nullptr ? o->name() : std::string("none");
+    };
+    EXPECT_EQ(selected(), "none");
+    for (const auto& [key, card] : {std::pair{Key::Right, "CHOOSE_2"},
+                                    {Key::Right, "CHOOSE_2"},
+                                    {Key::Left, "CHOOSE_1"},
+                                    {Key::Right, "CHOOSE_2"}}) {
+        hw->pressKey(key);
+        EXPECT_EQ(selected(), card);
+    }
+    hw->pressKey(Key::Enter);
+    ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30));
+    auto gain = names(gm().hand.playerGainCard);
+    std::sort(gain.begin(), gain.end());
+    EXPECT_EQ(gain, (std::vector<std::string>{"4-2", "4-3"})) << "the right card, 4-3";
+}
+
+TEST_F(KeyboardPlayTest, EscapeAnswersTheExitQuestionNoAndTheTableGoesOn) {
+    hw->pressBack();
+    const engine::GameObject* question = hw->world().find("ExitQuestion");
+    ASSERT_NE(question, nullptr);
+    // It says what it asks, and dims the table behind it.
+    const engine::GameObject* title = question->findChild("exitTitleText");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "게임 종료");
+    const engine::GameObject* dim = question->findChild("dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->rendererEnabled());
+    EXPECT_GT(dim->worldPosition().z, question->findChild("panel")->worldPosition().z)
+        << "behind the question";
+
+    hw->pressBack();
+    hw->runFrames(2);
+    EXPECT_EQ(hw->world().find("ExitQuestion"), nullptr) << "the back key answers no";
+    EXPECT_FALSE(hw->world().quitRequested());
+    EXPECT_FALSE(GameManager::bInGameCallExit);
+    hw->pressKey(Key::Digit1);
+    ASSERT_TRUE(hw->runUntil([] { return GameManager::turn == 1; }, 30)) << "the table plays on";
+
+    hw->pressBack();
+    EXPECT_NE(hw->world().find("ExitQuestion"), nullptr) << "and the back key asks again";
+}
+
+TEST_F(KeyboardPlayTest, TheItemsAndTheSeptemberQuestionHaveTheirKeys) {
+    // L lifts the pile's top card, and puts it back.
+    ASSERT_TRUE(gm().itemCheat);
+    hw->pressKey(Key::L);
+    hw->runFrames(2);
+    EXPECT_FALSE(gm().itemCheat) << "the look is open";
+    hw->pressKey(Key::L);
+    hw->runFrames(2);
+    EXPECT_TRUE(gm().itemCheat) << "the card is back";
+
+    // U takes back the exchange just played.
+    hw->pressKey(Key::Digit2);  // the 1-1
+    ASSERT_TRUE(hw->runUntil([this] { return gm().playerTurnComplete; }, 30));
+    ASSERT_TRUE(waitForCard());
+    ASSERT_TRUE(gm().canUndo());
+    hw->pressKey(Key::U);
+    ASSERT_TRUE(hw->runUntil([this] { return gm().timeRollComplete; }, 10));
+    ASSERT_TRUE(waitForCard());
+    EXPECT_EQ(hand().size(), 10u) << "the 1-1 is back in the hand";
+
+    // P and T answer the September question, as its two buttons would.
+    for (const auto& [key, answer] : {std::pair{Key::P, 1}, {Key::T, 2}}) {
+        gm().hand.isGo = -1;
+        ASSERT_NE(gm().popUpManager->draw(Popup::SeptemberAnimal), nullptr);
+        hw->runFrames(1);
+        hw->pressKey(key);
+        hw->runFrames(2);
+        EXPECT_EQ(gm().hand.isGo, answer);
+        gm().popUpManager->destroyAll();
+        hw->runFrames(1);
+    }
 }
 
 TEST_F(KeyboardPlayTest, HoveringAHandCardLightsTheFloorCardsOfItsMonthOnly) {

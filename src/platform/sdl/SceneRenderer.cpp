@@ -203,9 +203,13 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     clearScreen(clear, covered, outW, outH);
 
     SDL_RenderSetClipRect(renderer_, &viewport_);
+    const engine::ObjectId lit = world.highlightedButton();
     for (const Item& item : items_) {
-        if (item.spriteKey != nullptr)
+        if (item.spriteKey != nullptr) {
             drawSprite(item);
+            if (lit != 0 && item.object->id() == lit)
+                drawLight(item);
+        }
         if (item.object->textMesh())
             drawText(item);
     }
@@ -344,6 +348,26 @@ void SceneRenderer::drawSprite(const Item& item) {
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(texture, channel(tint.a));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const float dw = item.width * item.squashX;
+    const float dh = item.height * item.stretchY;
+    const SDL_FRect dst{item.centre.x - dw / 2, item.centre.y - dh / 2, dw, dh};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angleDeg, nullptr,
+                      flipOf(item.scale));
+}
+
+void SceneRenderer::drawLight(const Item& item) {
+    // The button's own picture once more, added over itself: lighter in its own shape.
+    auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
+    if (!picture || picture->texture == nullptr)
+        return;
+    if (target_ != nullptr)
+        SDL_RenderFlush(renderer_);  // after the plain copies made straight to the surface
+    SDL_Texture* texture = picture->texture;
+    const engine::Color tint = item.object->sprite()->tint;
+    SDL_SetTextureColorMod(texture, channel(tint.r * LightShare), channel(tint.g * LightShare),
+                           channel(tint.b * LightShare));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     const float dw = item.width * item.squashX;
     const float dh = item.height * item.stretchY;
     const SDL_FRect dst{item.centre.x - dw / 2, item.centre.y - dh / 2, dw, dh};

@@ -1,7 +1,7 @@
 // Draws a world into an SDL renderer: black bars around the camera's viewport, then
 // every object of the draw list back to front, its sprite (or the current frame of its
 // animation) and its text, with position, scale, rotation and tint, and the "Flip" clip
-// as a card turning over.
+// as a card turning over; the button under the mouse (or the keyboard's) drawn lighter.
 #pragma once
 
 #include <SDL.h>
@@ -72,6 +72,10 @@ class SceneRenderer {
     /// True when the item is an opaque picture over all of the viewport.
     [[nodiscard]] bool coversViewport(const Item& item);
     void drawSprite(const Item& item);
+    /// Lights a button the mouse points at or the keyboard has selected.
+    void drawLight(const Item& item);
+    /// How much of its own colour a lit button gains.
+    static constexpr float LightShare = 0.28f;
     void drawText(const Item& item);
     /// Notes a game time at which the picture changes by itself.
     void changesAt(double time);

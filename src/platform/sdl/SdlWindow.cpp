@@ -39,6 +39,14 @@ engine::Key engineKey(SDL_Keycode key) {
             return engine::Key::G;
         case SDLK_s:
             return engine::Key::S;
+        case SDLK_p:
+            return engine::Key::P;
+        case SDLK_t:
+            return engine::Key::T;
+        case SDLK_u:
+            return engine::Key::U;
+        case SDLK_l:
+            return engine::Key::L;
         default:
             return engine::Key::None;
     }
@@ -60,13 +68,32 @@ bool losesPicture(Uint8 windowEvent) {
     }
 }
 
-/// Where the window opens: where it was last time while that is still on a display,
-/// else in the middle of the first display.
+/// Where the window opens: where it was last time, moved back on to its display where
+/// part of it would lie off it (a larger window than the kept one, say); in the middle
+/// of the first display when the kept one is gone.
 SDL_Point openingPosition(const WindowSettings& settings) {
-    if (settings.position && !settings.fullscreen &&
-        reachableOn(*settings.position, settings.width, currentDisplays()))
-        return *settings.position;
+    if (settings.position && !settings.fullscreen) {
+        const SDL_Rect kept{settings.position->x, settings.position->y, settings.width,
+                            settings.height};
+        if (const std::optional<SDL_Point> at = placeOnDisplays(kept, currentDisplays()))
+            return *at;
+    }
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+}
+
+/// Once the window has its frame, the frame too must lie on the display: a kept place
+/// at the display's top would hide the title bar by which the window is moved.
+void keepFrameOnDisplay(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return;
+    SDL_Rect frame{};
+    SDL_GetWindowPosition(window, &frame.x, &frame.y);
+    SDL_GetWindowSize(window, &frame.w, &frame.h);
+    frame = SDL_Rect{frame.x - left, frame.y - top, frame.w + left + right, frame.h + top + bottom};
+    const std::optional<SDL_Point> at = placeOnDisplays(frame, currentDisplays());
+    if (at && (at->x != frame.x || at->y != frame.y))
+        SDL_SetWindowPosition(window, at->x + left, at->y + top);
 }
 
 // Without a display there are no events but a quit from a signal, and SDL would look for
@@ -118,6 +145,8 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
                 "); start the game on a desktop, or set SDL_VIDEODRIVER=offscreen";
         return false;
     }
+    if (settings.position && !settings.fullscreen && !offscreen_)
+        keepFrameOnDisplay(window_.get());
     if (!offscreen_) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

@@ -1,6 +1,7 @@
 // The game's window and its renderer, and the pump that turns SDL's events into the
 // engine's input: the mouse or a finger as the pointer, Escape or the device's back key
-// as the back key, the digits, arrows, Enter, G and S as keys, closing the window as
+// as the back key, the digits, arrows, Enter and the table's letters (G, S, P, T, U, L)
+// as keys, closing the window as
 // quitting. Under SDL_VIDEODRIVER=offscreen there
 // is no window on screen but the same picture is drawn (by SDL's software renderer).
 #pragma once
@@ -23,8 +24,8 @@ namespace platform {
 struct WindowSettings {
     int width = 540;
     int height = 960;
-    bool fullscreen = false;  // the desktop's full screen
-    std::string title = "Go-Stop";
+    bool fullscreen = false;       // the desktop's full screen
+    std::string title = "고스톱";  // the game's own name; the desktop entry adds the English one
     // Where the window was last time; used only while it lies on a display, else the
     // window opens in the middle of the first one.
     std::optional<SDL_Point> position;

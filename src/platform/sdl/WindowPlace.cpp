@@ -12,9 +12,6 @@
 namespace platform {
 namespace {
 
-// How much of the window's top edge must lie on a display for a player to drag it.
-constexpr int GripWidth = 64;
-constexpr int GripHeight = 32;
 // The file holds four short lines; anything longer is not one the game wrote.
 constexpr std::size_t MaxPlaceFileBytes = 4096;
 // What an earlier version of the game wrote the file through; never read, only removed.
@@ -73,16 +70,33 @@ std::string formatWindowPlace(const WindowPlace& place) {
     return text;
 }
 
-bool reachableOn(SDL_Point position, int width, const std::vector<SDL_Rect>& displays) {
-    // Counted wide: a kept position may lie anywhere an int reaches.
+std::optional<SDL_Point> placeOnDisplays(const SDL_Rect& window,
+                                         const std::vector<SDL_Rect>& displays) {
+    // The display that holds the most of the window; of equal shares the first. Counted
+    // wide: a kept position may lie anywhere an int reaches.
     using Wide = std::int64_t;
-    const Wide x = position.x;
-    const Wide y = position.y;
-    return std::any_of(displays.begin(), displays.end(), [&](const SDL_Rect& d) {
-        const bool topInside = y >= d.y && y <= Wide{d.y} + d.h - GripHeight;
-        const Wide across = std::min(x + width, Wide{d.x} + d.w) - std::max(x, Wide{d.x});
-        return topInside && across >= std::min(GripWidth, width);
-    });
+    const SDL_Rect* home = nullptr;
+    Wide most = 0;
+    for (const SDL_Rect& d : displays) {
+        const Wide across = std::min(Wide{window.x} + window.w, Wide{d.x} + d.w) -
+                            std::max(Wide{window.x}, Wide{d.x});
+        const Wide down = std::min(Wide{window.y} + window.h, Wide{d.y} + d.h) -
+                          std::max(Wide{window.y}, Wide{d.y});
+        if (across > 0 && down > 0 && across * down > most) {
+            most = across * down;
+            home = &d;
+        }
+    }
+    if (home == nullptr)
+        return std::nullopt;
+    // Back inside along each axis; a window larger than the display keeps its top-left
+    // corner (and so its title bar) on it.
+    auto inside = [](int at, int length, int start, int room) {
+        return static_cast<int>(
+            std::max(Wide{start}, std::min(Wide{at}, Wide{start} + room - length)));
+    };
+    return SDL_Point{inside(window.x, window.w, home->x, home->w),
+                     inside(window.y, window.h, home->y, home->h)};
 }
 
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file) {
@@ -118,7 +132,7 @@ std::vector<SDL_Rect> currentDisplays() {
     const int count = SDL_GetNumVideoDisplays();
     for (int i = 0; i < count; ++i) {
         SDL_Rect bounds{};
-        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 || SDL_GetDisplayBounds(i, &bounds) == 0)
             displays.push_back(bounds);
     }
     return displays;

@@ -6,8 +6,9 @@
 //     x 312
 //     y 40
 //
-// The size comes back as it was; the position only while it still lies on one of the
-// displays there are now (a screen unplugged since would hide the window).
+// The size comes back as it was; the position only while the window still lies on one of
+// the displays there are now (a screen unplugged since would hide it), and moved on to
+// that display where part of it would lie off it.
 #pragma once
 
 #include <SDL.h>
@@ -34,10 +35,12 @@ inline constexpr int MaxRememberedSide = 16384;
 [[nodiscard]] std::optional<WindowPlace> parseWindowPlace(const std::string& text);
 [[nodiscard]] std::string formatWindowPlace(const WindowPlace& place);
 
-/// True when the window's top edge lies on one of the displays with enough of its width
-/// to take hold of it: at least 64 points across, and 32 above the display's foot.
-[[nodiscard]] bool reachableOn(SDL_Point position, int width,
-                               const std::vector<SDL_Rect>& displays);
+/// Where a window kept at `window` (its frame, in screen points) opens: on the display
+/// that holds most of it, moved the least way that puts all of it there (the top-left
+/// corner on the display when the window is the larger). None when no display holds any
+/// of it: the screen it was on is gone.
+[[nodiscard]] std::optional<SDL_Point> placeOnDisplays(const SDL_Rect& window,
+                                                       const std::vector<SDL_Rect>& displays);
 
 /// The place kept in `file`; none when there is none or it cannot be read (a file too
 /// long for one, or no regular file, is logged and left alone).
@@ -47,7 +50,8 @@ inline constexpr int MaxRememberedSide = 16384;
 [[nodiscard]] bool writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place,
                                     std::string& error);
 
-/// The bounds of every display SDL knows now. Precondition: SDL's video is started.
+/// The part of every display SDL knows now that windows may use (without the desktop's
+/// panels). Precondition: SDL's video is started.
 [[nodiscard]] std::vector<SDL_Rect> currentDisplays();
 /// The window's size and position as a player left them; none while it is full screen,
 /// minimised or maximised, whose size says nothing of the window the player chose.

@@ -148,15 +148,18 @@ TEST_F(SdlInputPumpTest, TheGamesKeysReachTheEngineOncePerPress) {
     key(SDLK_LEFT);
     key(SDLK_g);
     key(SDLK_s);
+    for (SDL_Keycode letter : {SDLK_p, SDLK_t, SDLK_u, SDLK_l})
+        key(letter);
     std::vector<engine::Key> seen;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         frame();
         if (hw.world().input().keyPressed != engine::Key::None)
             seen.push_back(hw.world().input().keyPressed);
     }
     EXPECT_EQ(seen, (std::vector<engine::Key>{engine::Key::Digit7, engine::Key::Digit0,
                                               engine::Key::Enter, engine::Key::Left, engine::Key::G,
-                                              engine::Key::S}));
+                                              engine::Key::S, engine::Key::P, engine::Key::T,
+                                              engine::Key::U, engine::Key::L}));
 }
 
 }  // namespace

@@ -53,39 +53,43 @@ TEST(WindowPlaceTest, ReadsTheSizeAndKeepsThePositionOnlyWhenWhole) {
     }
 }
 
-TEST(WindowPlaceTest, APositionCountsOnlyWhileItsTopEdgeCanBeTakenHoldOf) {
-    // A laptop screen with a larger one to its right.
+TEST(WindowPlaceTest, AKeptPlacePartlyOffItsDisplayIsMovedBackOnAndAGoneOneForgotten) {
+    // A laptop screen with a larger one to its right, both without their panels.
     const std::vector<SDL_Rect> displays = {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}};
     struct Case {
-        SDL_Point at;
-        int width;
-        bool reachable;
+        const char* what;
+        SDL_Rect window;
+        std::optional<SDL_Point> expected;
     };
     const Case cases[] = {
-        {{100, 40}, 540, true},
-        {{2000, 900}, 540, true},  // low on the big screen, below the laptop's foot
-        {{100, 900}, 540, false},  // below the laptop's foot, left of the big screen
-        {{-476, 40}, 540, true},   // 64 points of the top edge still on the screen
-        {{-477, 40}, 540, false},  // 63
-        {{3222, 40}, 540, true},   // 64 points at the right end
-        {{3223, 40}, 540, false},
-        {{100, -5}, 540, false},  // the top edge above every screen
-        {{100, 736}, 540, true},  // 32 points above the laptop's foot
-        {{100, 737}, 540, false},
-        {{0, 100}, 50, true},  // a narrow window needs all of its width on the screen
-        {{-1, 100}, 50, false},
-        {{5000, 5000}, 540, false},  // the screen it was on is gone
-        // Far out along an int: the window's right end must not wrap round onto a screen.
-        {{INT_MAX - 100, 40}, 540, false},
-        {{INT_MAX, INT_MAX}, INT_MAX, false},
-        {{INT_MIN + 10, 40}, 540, false},
+        {"wholly on the laptop: stays", {100, 40, 540, 600}, SDL_Point{100, 40}},
+        {"wholly on the big screen: stays", {2000, 300, 540, 700}, SDL_Point{2000, 300}},
+        {"kept for a narrower window, now 1280 wide", {400, 40, 1280, 720}, SDL_Point{86, 40}},
+        {"past the laptop's foot", {100, 500, 540, 600}, SDL_Point{100, 168}},
+        {"past the left edge", {-476, 40, 540, 600}, SDL_Point{0, 40}},
+        {"the title bar above the top", {100, -30, 540, 600}, SDL_Point{100, 0}},
+        {"mostly on the big screen: onto it", {1200, 40, 540, 600}, SDL_Point{1366, 40}},
+        {"mostly on the laptop: onto it", {1000, 40, 540, 600}, SDL_Point{826, 40}},
+        {"past the big screen's right end", {3223, 40, 540, 600}, SDL_Point{2746, 40}},
+        {"taller than the laptop: its top on it", {100, 40, 540, 960}, SDL_Point{100, 0}},
+        {"below the laptop, left of the big screen", {100, 900, 540, 600}, std::nullopt},
+        {"the screen it was on is gone", {5000, 5000, 540, 600}, std::nullopt},
+        {"one point short of the laptop", {-540, 40, 540, 600}, std::nullopt},
+        // Far out along an int: the window's far end must not wrap round onto a screen.
+        {"near INT_MAX", {INT_MAX - 100, 40, 540, 600}, std::nullopt},
+        {"at INT_MAX, as large as an int", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, std::nullopt},
+        {"near INT_MIN", {INT_MIN + 10, 40, 540, 600}, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y) + " width " +
-                     std::to_string(c.width));
-        EXPECT_EQ(platform::reachableOn(c.at, c.width, displays), c.reachable);
+        SCOPED_TRACE(c.what);
+        const std::optional<SDL_Point> at = platform::placeOnDisplays(c.window, displays);
+        ASSERT_EQ(at.has_value(), c.expected.has_value());
+        if (at) {
+            EXPECT_EQ(at->x, c.expected->x);
+            EXPECT_EQ(at->y, c.expected->y);
+        }
     }
-    EXPECT_FALSE(platform::reachableOn({0, 0}, 540, {}));
+    EXPECT_FALSE(platform::placeOnDisplays({0, 0, 540, 960}, {}).has_value());
 }
 
 TEST(WindowPlaceTest, WhatIsWrittenReadsBackAndReplacesTheOldFile) {
