@@ -16,6 +16,7 @@
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
 #include "screens/Opponents.h"
+#include "screens/RecordRanges.h"
 #include "util/Saturating.h"
 
 namespace {
@@ -118,6 +119,7 @@ void SelectUser::start() {
     DataEntry* r = record();
     if (r == nullptr)
         return;
+    bringRecordIntoRange(*r);
     currPlayTIme = r->playTime;
     grantTheDaysItems();
     writeRecordLine();
