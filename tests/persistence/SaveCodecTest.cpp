@@ -522,8 +522,10 @@ std::string recordsSharingOneString(std::int32_t count, const std::string& date)
 TEST(SaveCodec, ASmallFileCannotMakeTheReaderCopyOneDateWithoutEnd) {
     // Each record gets its own copy of its date, so these would each take 200 MB.
     const std::string longDate(100000, '7');
+    // The sample (a seed of the fuzz target too): 110 KB for 600 MB of copies.
     for (const std::string& bytes :
-         {referencesToOneRecord(2000, longDate), recordsSharingOneString(2000, longDate)}) {
+         {referencesToOneRecord(2000, longDate), recordsSharingOneString(2000, longDate),
+          fixture("many-references.bin")}) {
         const persistence::SaveDecode decoded = decodeSave(bytes);
         EXPECT_FALSE(decoded.ok()) << bytes.size();
         EXPECT_TRUE(decoded.records.empty());
