@@ -13,6 +13,12 @@
 #include "persistence/SaveFile.h"
 #include "tools/RecordJson.h"
 
+// The JSON parser frees many small blocks for each input; AddressSanitizer's default
+// quarantine of them would take the run past the runner's memory limit by itself.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // As the tool reads its standard input: a document that does not parse is refused.
