@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the save reader. It must answer every input with records or
 // an error, within the sanitizers' limits, and records it reads must survive a save.
 // fuzz-seeds: tests/fixtures/save/*.bin
+// fuzz-max-len: 131072
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -25,6 +25,10 @@ namespace {
 
 using namespace nrbf;
 
+/// How many bytes of dates the records read may carry for each byte of input, copies
+/// included.
+constexpr std::size_t DecodedTextPerInputByte = 4;
+
 /// A member's or an element's object: its id, or none for a null.
 using ObjectRef = std::optional<std::int32_t>;
 
@@ -615,6 +619,11 @@ class StreamReader {
         if (array->elements.size() < size)
             return failWhole("the list holds empty records");
         out.reserve(size);
+        // Each record reached through the list gets its own copy of its date, also when
+        // many references share one record or one string: a small file could otherwise
+        // make gigabytes of copies. A real list stores each date about once.
+        const std::size_t textBudget = DecodedTextPerInputByte * bytes_.size();
+        std::size_t textBytes = 0;
         for (std::size_t i = 0; i < size; ++i) {
             const auto [slot, id] = array->elements[i];
             if (slot != static_cast<std::int32_t>(i))
@@ -628,6 +637,12 @@ class StreamReader {
                 if (date == nullptr)
                     return failWhole("the date of record " + std::to_string(i) +
                                      " is not a string");
+                textBytes += date->text.size();
+                if (textBytes > textBudget)
+                    return failWhole("the records' dates add up to more than " +
+                                     std::to_string(textBudget) + " bytes, " +
+                                     std::to_string(DecodedTextPerInputByte) +
+                                     " times the size of the data");
                 entry.DateValue = date->text;
             }
             out.push_back(std::move(entry));

@@ -2,6 +2,7 @@
 // the list as a system class, its array deferred behind a reference, each record
 // deferred behind a reference from the array, the first record with its class
 // metadata and later ones reusing it, the array's unused slots as runs of nulls.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,26 @@ class Out {
     std::string bytes_;
 };
 
+/// Takes the same calls as `Out` and only counts the bytes they would write.
+class Count {
+  public:
+    void byte(std::uint8_t) { ++size_; }
+    void int32(std::int32_t) { size_ += 4; }
+    void int64(std::int64_t) { size_ += 8; }
+    void text(std::string_view value) {
+        std::size_t length = value.size();
+        do {
+            ++size_;
+            length >>= 7;
+        } while (length > 0);
+        size_ += value.size();
+    }
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+  private:
+    std::size_t size_ = 0;
+};
+
 /// The array's length for `count` records: a list grows from 4 slots by doubling.
 std::int32_t capacityFor(std::size_t count) {
     if (count == 0)
@@ -62,7 +83,8 @@ std::int32_t capacityFor(std::size_t count) {
     return static_cast<std::int32_t>(capacity);
 }
 
-void writeNulls(Out& out, std::int32_t count) {
+template <class Sink>
+void writeNulls(Sink& out, std::int32_t count) {
     if (count == 1) {
         out.byte(ObjectNull);
     } else if (count > 1 && count < 256) {
@@ -74,7 +96,8 @@ void writeNulls(Out& out, std::int32_t count) {
     }
 }
 
-void writeRecordMetadata(Out& out, std::int32_t id) {
+template <class Sink>
+void writeRecordMetadata(Sink& out, std::int32_t id) {
     out.byte(ClassWithMembersAndTypes);
     out.int32(id);
     out.text(RecordClass);
@@ -90,10 +113,8 @@ void writeRecordMetadata(Out& out, std::int32_t id) {
     out.int32(LibraryId);
 }
 
-}  // namespace
-
-std::string encodeSave(const std::vector<DataEntry>& records) {
-    Out out;
+template <class Sink>
+void writeSave(Sink& out, const std::vector<DataEntry>& records) {
     const auto count = static_cast<std::int32_t>(records.size());
     const std::int32_t capacity = capacityFor(records.size());
 
@@ -170,7 +191,20 @@ std::string encodeSave(const std::vector<DataEntry>& records) {
     }
 
     out.byte(MessageEnd);
+}
+
+}  // namespace
+
+std::string encodeSave(const std::vector<DataEntry>& records) {
+    Out out;
+    writeSave(out, records);
     return out.take();
+}
+
+std::size_t encodedSaveSize(const std::vector<DataEntry>& records) {
+    Count count;
+    writeSave(count, records);
+    return count.size();
 }
 
 }  // namespace persistence

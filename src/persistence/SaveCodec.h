@@ -8,9 +8,12 @@
 // member types given or left out (or the array and the date declared as plain objects).
 // Like the serializer, it stops at the stream's end record and ignores what follows.
 // Every length and count is checked against what is left of the input before anything
-// is allocated; anything else is an error.
+// is allocated, and what the records read may hold is bounded by the input's size (their
+// dates, copies included, at most four bytes for each byte of input); anything else is an
+// error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +36,9 @@ SaveDecode decodeSave(std::string_view bytes);
 /// Writes the records as a save stream, byte for byte what the serializer writes for a
 /// list built by adding them one by one.
 [[nodiscard]] std::string encodeSave(const std::vector<DataEntry>& records);
+
+/// The size of `encodeSave(records)`, worked out without building it, so that a list too
+/// large to save is refused before its bytes are made.
+[[nodiscard]] std::size_t encodedSaveSize(const std::vector<DataEntry>& records);
 
 }  // namespace persistence

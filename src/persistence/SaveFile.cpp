@@ -31,6 +31,16 @@ SaveRead readSaveFile(const std::filesystem::path& path) {
         result.error.append(path.string()).append("': ").append(decoded.error);
         return result;
     }
+    // A list that could not be saved again would make every later save fail.
+    if (encodedSaveSize(decoded.records) > MaxSaveFileBytes) {
+        result.status = SaveStatus::Damaged;
+        result.error.assign(1, '\'');
+        result.error.append(path.string())
+            .append("': its ")
+            .append(std::to_string(decoded.records.size()))
+            .append(" records are more than a save file may hold");
+        return result;
+    }
     result.status = SaveStatus::Loaded;
     result.records = std::move(decoded.records);
     if (!decoded.note.empty()) {
@@ -73,11 +83,11 @@ engine::FileChange moveDamagedAside(const std::filesystem::path& path) {
 
 engine::FileChange writeSaveFile(const std::filesystem::path& path,
                                  const std::vector<DataEntry>& records) {
-    const std::string bytes = encodeSave(records);
     engine::FileChange refused;
     refused.path = path;
-    // Never write a file that the game would refuse to read back.
-    if (bytes.size() > MaxSaveFileBytes) {
+    // Never write a file that the game would refuse to read back; and find that out
+    // before its bytes are made.
+    if (encodedSaveSize(records) > MaxSaveFileBytes) {
         refused.error = "cannot save " + std::to_string(records.size()) + " records to '" +
                         path.string() + "': more than a save file may hold (the previous " +
                         "file is unchanged)";
@@ -89,7 +99,7 @@ engine::FileChange writeSaveFile(const std::filesystem::path& path,
         refused.error = "cannot save: " + target.error + " (the previous file is unchanged)";
         return refused;
     }
-    return engine::writeFileAtomically(target.path, bytes);
+    return engine::writeFileAtomically(target.path, encodeSave(records));
 }
 
 }  // namespace persistence

@@ -22,7 +22,8 @@ constexpr std::size_t MaxSaveFileBytes = std::size_t{1} << 20;
 enum class SaveStatus {
     Loaded,      ///< the file was read; `records` holds its list
     Missing,     ///< there is no save file yet
-    Damaged,     ///< the file was read and is not a save file; `error` says why
+    Damaged,     ///< the file was read and is not a save file (or holds more records than
+                 ///< a save file may, so that it could never be saved again); `error` says why
     Unreadable,  ///< the file could not be opened or read (denied, an I/O error, a link
                  ///< loop, no regular file); `error` says why. It may well be a good save.
 };

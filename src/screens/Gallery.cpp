@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "persistence/FileManager.h"
 #include "screens/BackToMenu.h"
+#include "screens/RecordRanges.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void Gallery::readRecord() {
         files->LoadData();
     if (files->userdata.empty())
         return;
+    bringRecordIntoRange(files->userdata.front());
     currentPlaytime = files->userdata.front().playTime;
     currentLevel = files->userdata.front().level;
 }

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "persistence/FileManager.h"
 #include "persistence/FirstRun.h"
+#include "screens/RecordRanges.h"
 #include "screens/SelectUser.h"
 
 namespace {
@@ -245,7 +246,8 @@ void MainMenu::Recv_StartGame() {
     ClearBtn();
     FileManager* files = FileManager::existingInstance();
     if (files != nullptr && !files->userdata.empty() && textInfo != nullptr) {
-        const DataEntry& record = files->userdata.front();
+        DataEntry& record = files->userdata.front();
+        bringRecordIntoRange(record);
         std::string info = "되돌리기: ";
         info.append(std::to_string(record.countRollback))
             .append("회  뒷패보기: ")

@@ -16,6 +16,7 @@
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
 #include "screens/Opponents.h"
+#include "screens/RecordRanges.h"
 #include "util/Saturating.h"
 
 namespace {
@@ -62,10 +63,13 @@ const Stage* stageOf(int playTime) {
     return &Stages[static_cast<std::size_t>(playTime < 3 ? playTime : 3)];
 }
 
+/// The record the screen reads, its fields in range, since the rung and the stage index the
+/// pictures and the charms (also after a reload that brings a damaged record back).
 DataEntry* record() {
     FileManager* files = FileManager::Instance();
     if (files == nullptr || files->userdata.empty())
         return nullptr;
+    bringRecordIntoRange(files->userdata.front());
     return &files->userdata.front();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/EnvSetting.h"
 #include "screens/MainMenu.h"
 #include "screens/Opponents.h"
+#include "screens/RecordRanges.h"
 #include "table/GameManager.h"
 #include "table/HandStats.h"
 #include "util/Util.h"
@@ -29,6 +30,7 @@ DataEntry currentRecord() {
         files->loadOrMakeRecord();
     if (files->userdata.empty())
         return makeNewRecord("");
+    bringRecordIntoRange(files->userdata.front());
     return files->userdata.front();
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "tools/JsonDocument.h"
 
@@ -83,6 +84,22 @@ std::optional<DataEntry> recordFromJson(const Json& object, std::size_t index, s
         return std::nullopt;
     }
     return record;
+}
+
+std::optional<std::vector<DataEntry>> recordsFromJson(const Json& array, std::string& why) {
+    if (!array.is_array()) {
+        why = "not a JSON array of records";
+        return std::nullopt;
+    }
+    std::vector<DataEntry> records;
+    records.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        std::optional<DataEntry> record = recordFromJson(array[i], i, why);
+        if (!record)
+            return std::nullopt;
+        records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 }  // namespace tools

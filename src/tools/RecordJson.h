@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "persistence/DataEntry.h"
 
@@ -21,6 +22,11 @@ using Json = nlohmann::ordered_json;
 /// there, and no other. None, with `why` naming record `index`, otherwise.
 [[nodiscard]] std::optional<DataEntry> recordFromJson(const Json& object, std::size_t index,
                                                       std::string& why);
+
+/// Reads the array of records that `gostop-tool save write` takes, as `recordFromJson`
+/// reads each. None, with `why` naming the first bad record, otherwise.
+[[nodiscard]] std::optional<std::vector<DataEntry>> recordsFromJson(const Json& array,
+                                                                    std::string& why);
 
 /// A JSON integer in the range of `T`, or none (fractions, text and booleans included).
 template <class T>

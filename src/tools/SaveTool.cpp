@@ -87,15 +87,11 @@ int write(const std::string& file) {
     const Json& document = read.value;
     if (!document.is_array())
         return error("standard input is not a JSON array of records", BadInput);
-    std::vector<DataEntry> records;
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        std::string why;
-        std::optional<DataEntry> record = recordFromJson(document[i], i, why);
-        if (!record)
-            return error(why, BadInput);
-        records.push_back(std::move(*record));
-    }
-    const engine::FileChange written = persistence::writeSaveFile(file, records);
+    std::string why;
+    const std::optional<std::vector<DataEntry>> records = recordsFromJson(document, why);
+    if (!records)
+        return error(why, BadInput);
+    const engine::FileChange written = persistence::writeSaveFile(file, *records);
     return written.ok() ? Ok : error(written.error, Failed);
 }
 

@@ -23,6 +23,12 @@ TEST(DailyGrant, GrantsOnceOnALaterDayAndNeverBeforeTheStoredDay) {
         {"the clock set back a day", "20261224", "20261223", false},
         {"the clock set back a year", "20271223", "20261223", false},
         {"no date stored", std::nullopt, "20261223", true},
+        // Text that is no date would compare too, and "9" or "zzzzzzzz" would hold the
+        // grant back for ever.
+        {"a digit stored", "9", "20261223", true},
+        {"letters stored", "zzzzzzzz", "20261223", true},
+        {"nine digits stored", "202612239", "20261223", true},
+        {"nothing stored", "", "20261223", true},
     };
     for (const auto& c : cases) {
         DataEntry record;

@@ -80,6 +80,9 @@ TEST(SaveCodec, WrittenListsOfEveryLengthAndValueReadBack) {
             {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int64_t>::min(),
              std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int32_t>::max(), -1,
              0, -5, 1, 2, 3, std::string(300, 'x') + "한글"});
+        records.push_back(withDate(DataEntry{}, std::string(20000, 'y')));
+        // The size known before a save is the size of what it writes.
+        EXPECT_EQ(persistence::encodedSaveSize(records), encodeSave(records).size()) << count;
         const persistence::SaveDecode decoded = decodeSave(encodeSave(records));
         ASSERT_TRUE(decoded.ok()) << count << ": " << decoded.error;
         EXPECT_EQ(decoded.records, records) << count;
@@ -494,6 +497,48 @@ TEST(SaveCodec, BytesAfterTheEndAreIgnoredAndSaySo) {
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     EXPECT_EQ(decoded.records, samples().front().records);
     EXPECT_NE(decoded.note.find("3 bytes"), std::string::npos) << decoded.note;
+}
+
+/// A list of `count` references to one record whose date is `date`.
+std::string referencesToOneRecord(std::int32_t count, const std::string& date) {
+    Stream s;
+    s.header().library(2).list(1, 3, count).array(3, count);
+    for (std::int32_t i = 0; i < count; ++i)
+        s.ref(4);
+    return s.record(4, withDate(savetest::sampleRecord(1), date), 5).end().bytes();
+}
+
+/// A list of `count` records, each in place, that all name one string as their date.
+std::string recordsSharingOneString(std::int32_t count, const std::string& date) {
+    const DataEntry a = savetest::sampleRecord(1);
+    Stream s;
+    s.header().library(2).list(1, 3, count).array(3, count);
+    s.recordClass(4).numbers(a).string(5, date);
+    for (std::int32_t i = 1; i < count; ++i)
+        s.recordWithId(5 + i, 4).numbers(a).ref(5);
+    return s.end().bytes();
+}
+
+TEST(SaveCodec, ASmallFileCannotMakeTheReaderCopyOneDateWithoutEnd) {
+    // Each record gets its own copy of its date, so these would each take 200 MB.
+    const std::string longDate(100000, '7');
+    // The sample (a seed of the fuzz target too): 110 KB for 600 MB of copies.
+    for (const std::string& bytes :
+         {referencesToOneRecord(2000, longDate), recordsSharingOneString(2000, longDate),
+          fixture("many-references.bin")}) {
+        const persistence::SaveDecode decoded = decodeSave(bytes);
+        EXPECT_FALSE(decoded.ok()) << bytes.size();
+        EXPECT_TRUE(decoded.records.empty());
+        EXPECT_NE(decoded.error.find("dates add up"), std::string::npos) << decoded.error;
+    }
+    // Copies of a real date are no burden: a list of one record many times still reads.
+    for (const std::string& bytes :
+         {referencesToOneRecord(5000, "20261223"), recordsSharingOneString(5000, "20261223")}) {
+        const persistence::SaveDecode decoded = decodeSave(bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error;
+        ASSERT_EQ(decoded.records.size(), 5000u);
+        EXPECT_EQ(decoded.records.back().DateValue, "20261223");
+    }
 }
 
 TEST(SaveCodec, EveryTruncationOfEverySampleIsAnError) {

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveFile.h"
+#include "persistence/StreamBuilder.h"
 
 namespace {
 
@@ -146,6 +147,24 @@ TEST_F(SaveFile, MoreRecordsThanTheReaderTakesAreRefusedAndTheOldSaveStays) {
         persistence::writeSaveFile(file_, std::vector<DataEntry>(20000, recordWithWins(2)));
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(contents(file_), before);
+}
+
+TEST_F(SaveFile, AFileWhoseRecordsCouldNeverBeSavedAgainIsKeptAside) {
+    // 66 KB of references to one record: read whole, they would take more than a save
+    // file may hold, and every save of the game would fail.
+    const std::int32_t count = 14000;
+    savetest::Stream s;
+    s.header().library(2).list(1, 3, count).array(3, count);
+    for (std::int32_t i = 0; i < count; ++i)
+        s.ref(4);
+    const std::string bytes = s.record(4, recordWithWins(1), 5).end().bytes();
+    ASSERT_LT(bytes.size(), persistence::MaxSaveFileBytes / 10);
+    put(file_, bytes);
+    const persistence::SaveRead read = persistence::loadSaveFile(file_);
+    EXPECT_EQ(read.status, SaveStatus::Damaged);
+    EXPECT_NE(read.error.find("more than a save file may hold"), std::string::npos) << read.error;
+    ASSERT_FALSE(read.keptAs.empty());
+    EXPECT_EQ(contents(read.keptAs), bytes);
 }
 
 TEST_F(SaveFile, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
