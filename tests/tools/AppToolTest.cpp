@@ -242,33 +242,31 @@ TEST(AppTool, EachWriteOfTheSaveFileIsAnEventOfItsOwnTwoInOneFrameIncluded) {
 }
 
 TEST(AppTool, TheSelectionSavesABrokeOpponentsRecordAlsoOnARungThatBringsNoOneNext) {
-    for (const int level : {0, 13}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const json record = {{"level", level}, {"npcMoney", 0},          {"playerMoney", 5000},
-                             {"pandon", 10},   {"countRollback", 5},     {"countSeePile", 10},
-                             {"playTime", 1},  {"countWin", 3},          {"countLose", 1},
-                             {"countDraw", 0}, {"DateValue", "20261223"}};
-        const json out =
-            ran({{"prefs",
-                  {{"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 7}}},
-                 {"records", {record}},
-                 {"steps",
-                  {{{"until", "Scene_MainMenu"}},
-                   {{"touchAt", {0, 0}}},
-                   {{"wait", 4}},
-                   {{"touch", "Btn_GameStart"}},
-                   {{"wait", 0.5}},
-                   {{"touchTag", "mode_normal"}},
-                   {{"wait", 1}},
-                   {{"snapshot", "selection"}}}}});
-        // No one comes next and nothing is granted, but the record is written as it is.
-        const std::vector<json> saves = eventsOf(out, "save");
-        ASSERT_EQ(saves.size(), 1u);
-        EXPECT_EQ(saves[0]["value"], record);
-        EXPECT_EQ(out["snapshots"][0]["record"], record);
-        for (const json& o : out["snapshots"][0]["objects"])
-            EXPECT_FALSE(o["tag"] == "POP" && o["active"] == true) << o["name"] << ": no popup";
-    }
+    // Rung 0 is the one rung that brings no one next (a rung past the last is brought
+    // back to the stage's end when the record is read).
+    const json record = {{"level", 0},     {"npcMoney", 0},          {"playerMoney", 5000},
+                         {"pandon", 10},   {"countRollback", 5},     {"countSeePile", 10},
+                         {"playTime", 1},  {"countWin", 3},          {"countLose", 1},
+                         {"countDraw", 0}, {"DateValue", "20261223"}};
+    const json out = ran(
+        {{"prefs", {{"ISSET", 1}, {"Sound", 1}, {"Vib", 1}, {"Gamespeed", 2}, {"COUNT_OPEN", 7}}},
+         {"records", {record}},
+         {"steps",
+          {{{"until", "Scene_MainMenu"}},
+           {{"touchAt", {0, 0}}},
+           {{"wait", 4}},
+           {{"touch", "Btn_GameStart"}},
+           {{"wait", 0.5}},
+           {{"touchTag", "mode_normal"}},
+           {{"wait", 1}},
+           {{"snapshot", "selection"}}}}});
+    // No one comes next and nothing is granted, but the record is written as it is.
+    const std::vector<json> saves = eventsOf(out, "save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]["value"], record);
+    EXPECT_EQ(out["snapshots"][0]["record"], record);
+    for (const json& o : out["snapshots"][0]["objects"])
+        EXPECT_FALSE(o["tag"] == "POP" && o["active"] == true) << o["name"] << ": no popup";
 }
 
 TEST(AppTool, WatchedObjectsAreReportedAsTheDrawnFramesShowThem) {
