@@ -4,100 +4,20 @@
 // without holding a frame. Usage: node play.js SITE_DIR SCREENSHOT.png
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const http = require('node:http');
-const path = require('node:path');
-const { chromium } = require('playwright-core');
+const { serve, firstFrame, tableAtRest, canvasPoint, stored, dataFolder, btoaText,
+        launchBrowser } = require('./harness');
 
 const [siteDir, screenshotPath] = process.argv.slice(2);
 const FirstFrameLimitMs = 3000;
 // Longer than any frame of the table (about 70 ms at most here, drawn in software), and
 // shorter than 고수's first choice searched in one go (about 200 ms here).
 const LongestFrameGapMs = 130;
-// The game's design size, which the canvas shows in proportion.
-const Design = { width: 540, height: 960 };
 // The first hand slot: world (-1.81, 0.63) on the table, drawn around this design pixel.
 const FirstHandCard = { x: 52, y: 750 };
 const FirstHandSlot = { x: 0, y: 690, width: 100, height: 125 };
 // A window of another shape than the game's: the page scales the canvas to fit, and a
 // touch lands where it is drawn.
 const Viewport = { width: 720, height: 1000 };
-const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-/// A static server of the site on loopback, as any web server would serve it.
-function serve(siteDir) {
-    const dir = path.resolve(siteDir);
-    const server = http.createServer((req, res) => {
-        const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-        const file = path.join(dir, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(dir) || !fs.existsSync(file)) {
-            res.writeHead(404).end();
-            return;
-        }
-        res.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
-        fs.createReadStream(file).pipe(res);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-async function firstFrame(page) {
-    await page.waitForFunction(() => window.Module && Module.firstFrameAt !== undefined, null,
-                               { timeout: 30000 });
-    return page.evaluate(() => Module.firstFrameAt);
-}
-
-/// Waits until the table has stood still for `quietMs` (the game draws only what
-/// changes, so no new frame means it waits for the player).
-async function tableAtRest(page, quietMs, timeoutMs) {
-    const start = Date.now();
-    let last = -1;
-    let since = Date.now();
-    while (Date.now() - start < timeoutMs) {
-        const shown = await page.evaluate(() => Module.framesShown);
-        if (shown !== last) {
-            last = shown;
-            since = Date.now();
-        } else if (Date.now() - since >= quietMs) {
-            return;
-        }
-        await page.waitForTimeout(100);
-    }
-    throw new Error('the table never came to rest');
-}
-
-async function canvasPoint(page, designPoint) {
-    const box = await page.locator('canvas').boundingBox();
-    return { x: box.x + (designPoint.x * box.width) / Design.width,
-             y: box.y + (designPoint.y * box.height) / Design.height };
-}
-
-function stored(page) {
-    return page.evaluate(() => {
-        const files = {};
-        for (const key of Object.keys(localStorage))
-            if (key.startsWith('gostop:data/'))
-                files[key.slice('gostop:data/'.length)] = localStorage.getItem(key);
-        return files;
-    });
-}
-
-/// The files of the game's data folder as the running game sees them, in base64.
-function dataFolder(page) {
-    return page.evaluate(() => {
-        const files = {};
-        for (const name of FS.readdir('/data')) {
-            if (name === '.' || name === '..' || name.startsWith('.'))
-                continue;
-            const bytes = FS.readFile('/data/' + name);
-            let text = '';
-            for (const b of bytes)
-                text += String.fromCharCode(b);
-            files[name] = btoa(text);
-        }
-        return files;
-    });
-}
 
 /// With 고수 chosen, its search (thousands of played-out hands a choice) runs a slice a
 /// frame: the page keeps drawing while it thinks, and it answers the player's card.
@@ -176,17 +96,10 @@ async function foreignStorageIsLeftAlone(page) {
     console.log('foreign stored data is left alone; the page starts and plays');
 }
 
-function btoaText(text) {
-    return Buffer.from(text, 'latin1').toString('base64');
-}
-
 async function main() {
     const server = await serve(siteDir);
     const site = `http://127.0.0.1:${server.address().port}/?seed=7&scene=Scene_Main`;
-    const browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
-    });
+    const browser = await launchBrowser();
     const errors = [];
     try {
         const page = await browser.newPage({ viewport: Viewport });
