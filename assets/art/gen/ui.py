@@ -490,9 +490,10 @@ def pop_chongtong():
     w, h = 1120, 880      # 5.6 x 4.4
     s = Svg(w, h)
     panel(s, w, h, '총통!', color='red')
-    body_text(s, '같은 달 네 장이 들어왔습니다', w / 2, 196, 44, col=RED_DARK)
+    # the line above the four cards (whose four they are) and the one under them (what
+    # follows: the player's own may be claimed or played on, the others win at once) are
+    # the game's text
     inset(s, 60, 240, w - 120, 340)
-    body_text(s, '스톱하면 10점으로 이기고, 고하면 계속합니다', w / 2, 616, 30, col=INK_SOFT)
     footer(s, w, h, 190)
     return s
 
