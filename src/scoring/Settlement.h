@@ -39,6 +39,9 @@ struct Settlement {
     /// The factors as the result screen writes them: in its own order, each followed by a
     /// space, the first three on one line and the rest on the next.
     [[nodiscard]] std::string detailLine() const;
+    /// The sum that makes the money at `stake` a point: "10점 × 4배 × 10냥", or "7점 ×
+    /// 10냥" when no multiplier applies.
+    [[nodiscard]] std::string sumLine(std::int32_t stake) const;
 
     friend bool operator==(const Settlement&, const Settlement&) = default;
 };
