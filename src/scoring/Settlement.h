@@ -124,11 +124,15 @@ struct HandResult {
     Settlement settlement;         ///< the winner's; empty for a drawn hand
     std::vector<ScoreLine> lines;  ///< the points of the winner's score; none for a drawn hand
     HandEnd end;
-    CarryOver played;           ///< the carry-over the hand was played with
-    Purses before;              ///< both sides' money before the settlement
-    std::int32_t level = 0;     ///< the opponent's rung before the settlement
-    std::int32_t stake = 0;     ///< stake per point
-    std::int32_t countWin = 0;  ///< the tally after the hand
+    CarryOver played;  ///< the carry-over the hand was played with
+    Purses before;     ///< both sides' money before the settlement
+    /// Both sides' money on the record after it: the ladder's, when the player could not
+    /// pay and stepped back.
+    Purses after;
+    std::int32_t level = 0;       ///< the opponent's rung before the settlement
+    std::int32_t levelAfter = 0;  ///< and after it
+    std::int32_t stake = 0;       ///< stake per point
+    std::int32_t countWin = 0;    ///< the tally after the hand
     std::int32_t countLose = 0;
 };
 
