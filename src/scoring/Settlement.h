@@ -129,10 +129,9 @@ struct HandResult {
     /// Both sides' money on the record after it: the ladder's, when the player could not
     /// pay and stepped back.
     Purses after;
-    std::int32_t level = 0;       ///< the opponent's rung before the settlement
-    std::int32_t levelAfter = 0;  ///< and after it
-    std::int32_t stake = 0;       ///< stake per point
-    std::int32_t countWin = 0;    ///< the tally after the hand
+    std::int32_t level = 0;     ///< the opponent's rung before the settlement
+    std::int32_t stake = 0;     ///< stake per point
+    std::int32_t countWin = 0;  ///< the tally after the hand
     std::int32_t countLose = 0;
 };
 

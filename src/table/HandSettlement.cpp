@@ -67,7 +67,6 @@ HandResult settleEndedHand(DataEntry& entry) {
     hand.countWin = entry.countWin;
     hand.countLose = entry.countLose;
     hand.after = {entry.npcMoney, entry.playerMoney};
-    hand.levelAfter = entry.level;
 
     carryOn(hand.end.next);
     return hand;
