@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "util/Saturating.h"
+#include "util/Util.h"
 
 namespace {
 
@@ -130,6 +131,14 @@ std::string Settlement::detailLine() const {
         line.append(f->text).append(" ");
     }
     return line;
+}
+
+std::string Settlement::sumLine(std::int32_t stake) const {
+    std::string line = std::to_string(points);
+    line.append("점 × ");
+    if (!factors.empty())
+        line.append(std::to_string(product())).append("배 × ");
+    return line.append(Util::groupedNumber(stake)).append("냥");
 }
 
 SettledBoards settleWinner(const ScoreBoard& scorer, const ScoreBoard& other, int pushCount,

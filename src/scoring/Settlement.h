@@ -39,6 +39,9 @@ struct Settlement {
     /// The factors as the result screen writes them: in its own order, each followed by a
     /// space, the first three on one line and the rest on the next.
     [[nodiscard]] std::string detailLine() const;
+    /// The sum that makes the money at `stake` a point: "10점 × 4배 × 10냥", or "7점 ×
+    /// 10냥" when no multiplier applies.
+    [[nodiscard]] std::string sumLine(std::int32_t stake) const;
 
     friend bool operator==(const Settlement&, const Settlement&) = default;
 };
@@ -121,8 +124,11 @@ struct HandResult {
     Settlement settlement;         ///< the winner's; empty for a drawn hand
     std::vector<ScoreLine> lines;  ///< the points of the winner's score; none for a drawn hand
     HandEnd end;
-    CarryOver played;           ///< the carry-over the hand was played with
-    Purses before;              ///< both sides' money before the settlement
+    CarryOver played;  ///< the carry-over the hand was played with
+    Purses before;     ///< both sides' money before the settlement
+    /// Both sides' money on the record after it: the ladder's, when the player could not
+    /// pay and stepped back.
+    Purses after;
     std::int32_t level = 0;     ///< the opponent's rung before the settlement
     std::int32_t stake = 0;     ///< stake per point
     std::int32_t countWin = 0;  ///< the tally after the hand

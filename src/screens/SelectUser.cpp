@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "bridge/Toast.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -129,6 +130,10 @@ void SelectUser::start() {
     if (r->npcMoney == 0)
         bringTheNextOpponent();
     DrawCharacter();
+    if (!pendingNotice.empty()) {
+        Toast::show(world(), pendingNotice);
+        pendingNotice.clear();
+    }
 }
 
 void SelectUser::grantTheDaysItems() {

@@ -42,6 +42,10 @@ class SelectUser : public engine::Behaviour {
     /// them; the game's content installs this so that the screen needs no table code.
     static inline std::function<void()> resetCarryOver;
 
+    /// A notice for the next opening of the screen (the player went broke and stepped
+    /// back, say); shown once over the ladder, then forgotten.
+    static inline std::string pendingNotice;
+
     /// The stage's index as the popup opened, before any stage change: the charm that the
     /// clear effect moves.
     int currPlayTIme = 0;

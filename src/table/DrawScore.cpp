@@ -1,5 +1,6 @@
 #include "table/DrawScore.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "scoring/Settlement.h"
 #include "screens/Ladder.h"
 #include "screens/MainMenu.h"
+#include "screens/SelectUser.h"
 #include "table/GameManager.h"
 #include "table/ScoreLinesText.h"
 #include "util/Util.h"
@@ -20,6 +22,15 @@ constexpr const char* MenuScene = "Scene_MainMenu";
 constexpr const char* DrawnHandText = "다음판 두배~";
 /// The popup's framed box behind the multiplier line.
 constexpr const char* DetailBoxName = "boxScoreDetail";
+
+/// The item buttons beside the hand: the hand is over, and the result covers the table.
+constexpr const char* ItemButtonsGroup = "Items";
+/// How far the amount moves up when a line under it says what actually moved.
+constexpr float AmountLiftForMovedLine = 0.13f;
+
+std::string nyang(std::int64_t amount) {
+    return Util::groupedNumber(amount).append("냥");
+}
 
 /// Shows or hides a button or mark: its picture and its touch together.
 void setShown(engine::GameObject* o, bool on) {
@@ -58,6 +69,7 @@ void DrawScore::awake() {
     textScorePandon = find("textScorePandon");
     textWin = find("textWin");
     textLose = find("textLose");
+    textMoved = find("textMoved");
 
     registerHandler("Recv_MoreGame", [this](const std::string&) { Recv_MoreGame(); });
     registerHandler("Recv_Out", [this](const std::string&) { Recv_Out(); });
@@ -77,6 +89,13 @@ void DrawScore::start() {
     // The sound follows the player's setting.
     if (SoundSwitch* sound = SoundSwitch::Instance())
         sound->applySoundPreference();
+
+    // The hand is over: its item buttons go, rather than peek out under the result.
+    if (engine::GameObject* items = world().find(ItemButtonsGroup)) {
+        items->setRendererEnabledRecursive(false);
+        for (engine::GameObject* button : items->children())
+            button->setColliderEnabled(false);
+    }
 
     // Every mark and button hidden until the outcome says which to show.
     for (engine::GameObject* mark : {objPlayerAllin, objWinMark, objLoseMark, objNagariMark})
@@ -121,6 +140,15 @@ void DrawScore::DrawScoreText(const HandResult& hand) {
     std::string moneyText = hand.win == 1 ? "-" : "+";
     moneyText.append(Util::groupedNumber(hand.end.amount));
     setText(textGetMoney, moneyText);
+    // The amount is the one the rules show; when the loser had less, the line under it
+    // says what moved.
+    const std::string moved = movedMoneyLine(hand);
+    setText(textMoved, moved);
+    if (!moved.empty() && textGetMoney != nullptr && textMoved != nullptr) {
+        engine::Vec3 at = textGetMoney->position();
+        at.y += AmountLiftForMovedLine;
+        textGetMoney->setPosition(at);
+    }
     setText(textScoreBae, std::to_string(settled.product()));
     setText(textScoreGet, std::to_string(settled.points));
     setText(textScorePandon, std::to_string(hand.stake));
@@ -165,6 +193,7 @@ void DrawScore::DrawButtonLayout(const HandResult& hand) {
                 const std::string picture = "Allin_" + std::to_string(level);
                 if (engine::GameObject* o = world().instantiate(picture)) {
                     o->setPosition({AllinPictureX, AllinPictureY, AllinPictureZ});
+                    o->setScale(AllinPictureScale);
                     o->setColliderEnabled(false);
                     o->setTag(gameObject().tag());
                 }
@@ -206,12 +235,46 @@ void DrawScore::Recv_Push() {
 }
 
 void DrawScore::Recv_Select() {
-    // The menu opens the opponent selection at once when it sees this.
+    // The menu opens the opponent selection at once when it sees this; a player who went
+    // broke is told there where he stands again.
     MainMenu::bCompleteGame = true;
+    SelectUser::pendingNotice = brokeNotice(GameManager::handResult);
     leaveTo(MenuScene);
 }
 
 // --- helpers -----------------------------------------------------------------------------
+
+std::string DrawScore::movedMoneyLine(const HandResult& hand) {
+    if (!hand.end.allIn)
+        return {};
+    if (hand.win == 2) {
+        // The opponent pays what it has.
+        const std::int64_t paid = hand.after.player - hand.before.player;
+        if (paid >= hand.end.amount)
+            return {};
+        std::string line = "상대가 가진 ";
+        return line.append(nyang(paid)).append("을 모두 받았습니다");
+    }
+    if (hand.win == 1) {
+        // The player pays nothing: the ladder gives him the money of the rung he steps to.
+        std::string line =
+            hand.level >= 1 ? "돈이 모자라 한 단계 물러납니다" : "돈이 모자라 처음부터 다시 합니다";
+        return line.append(" · 내 돈 ").append(nyang(hand.after.player));
+    }
+    return {};
+}
+
+std::string DrawScore::brokeNotice(const HandResult& hand) {
+    if (hand.win != 1 || !hand.end.allIn)
+        return {};
+    std::string notice =
+        hand.level >= 1 ? "돈이 모자라 한 단계 물러났습니다" : "돈이 모자라 처음부터 다시 합니다";
+    notice.append("\n내 돈 ")
+        .append(nyang(hand.after.player))
+        .append(" · 상대 ")
+        .append(nyang(hand.after.npc));
+    return notice;
+}
 
 void DrawScore::leaveTo(const char* scene) {
     world().loadScene(scene);

@@ -4,6 +4,8 @@
 // double) or the way out. The match controller has settled the hand before it shows.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -13,8 +15,17 @@ struct HandResult;
 
 class DrawScore : public engine::Behaviour {
   public:
-    /// Where the picture of a bankrupted opponent stands.
-    static constexpr float AllinPictureX = -1.39f, AllinPictureY = 6.46f, AllinPictureZ = -2.6f;
+    /// Where the picture of a bankrupted opponent stands, and its size: on the popup's
+    /// top edge left of the title, clear of the boxes of points, multiplier and stake.
+    static constexpr float AllinPictureX = -1.8f, AllinPictureY = 8.02f, AllinPictureZ = -2.6f;
+    static constexpr float AllinPictureScale = 0.65f;
+
+    /// What moved when the loser could not pay the amount shown: the opponent's last
+    /// money, or the player's step back down the ladder. Empty when the amount moved.
+    [[nodiscard]] static std::string movedMoneyLine(const HandResult& hand);
+    /// The notice the ladder gives when it opens after the player went broke, saying
+    /// where he stands again. Empty when he did not.
+    [[nodiscard]] static std::string brokeNotice(const HandResult& hand);
 
     // --- lifecycle ---
     void awake() override;  // finds the marks, buttons and texts; binds the handlers
@@ -47,6 +58,8 @@ class DrawScore : public engine::Behaviour {
     engine::GameObject *textScoreDetail = nullptr, *textGetMoney = nullptr, *textScoreBae = nullptr,
                        *textScoreGet = nullptr, *textScorePandon = nullptr, *textWin = nullptr,
                        *textLose = nullptr;
+    /// Under the amount: what actually moved, when the loser had less.
+    engine::GameObject* textMoved = nullptr;
 
   private:
     void leaveTo(const char* scene);

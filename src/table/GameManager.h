@@ -164,8 +164,11 @@ class GameManager : public engine::Behaviour {
                                                                 {2.15f, 4.93f, -2.15f}}};
     static constexpr std::array<engine::Vec3, 3> hundleDeck{
         {{-0.65f, 5.44f, -2.15f}, {0.5f, 5.73f, -2.4f}, {1.63f, 5.44f, -2.15f}}};
+    /// Where the four-of-a-month notice stands, on the player's side and on the
+    /// opponent's: on the popup's lower and upper edge, in front of it, so that the whole
+    /// notice shows over the popup rather than a part of it from behind.
     static constexpr std::array<engine::Vec3, 2> posChongTong{
-        {{-1.71f, 2.68f, -1.1f}, {-1.71f, 6.97f, -1.1f}}};
+        {{-1.05f, 2.4f, -1.95f}, {-1.05f, 6.97f, -1.95f}}};
 
     /// The hand as it was when the player last touched a card.
     HandState undoSnapshot;

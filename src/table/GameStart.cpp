@@ -18,6 +18,29 @@
 
 namespace {
 
+/// What the four-of-a-month popup says: whose four they are, and what follows. The
+/// player's own may be claimed or played on; the opponent's win for it, and four on the
+/// floor for the side that leads.
+struct FourOfAMonthWords {
+    const char* headline;
+    const char* note;
+};
+
+FourOfAMonthWords fourOfAMonthWords(FourOfAMonthList finder, bool playerLeads) {
+    switch (finder) {
+        case FourOfAMonthList::PlayerHand:
+            return {"내 손에 같은 달 네 장이 들어왔습니다",
+                    "스톱하면 10점으로 이기고, 고하면 계속합니다"};
+        case FourOfAMonthList::NpcHand:
+            return {"상대 손에 같은 달 네 장이 들어왔습니다", "상대가 10점으로 이깁니다"};
+        case FourOfAMonthList::Floor:
+            break;
+    }
+    return {"바닥에 같은 달 네 장이 깔렸습니다", playerLeads
+                                                     ? "먼저 치는 내가 10점으로 이깁니다"
+                                                     : "먼저 치는 상대가 10점으로 이깁니다"};
+}
+
 /// The save record the hand is played from; the menus made sure it exists.
 DataEntry currentRecord() {
     FileManager* files = FileManager::Instance();
@@ -270,6 +293,13 @@ void GameManager::announceFourOfAMonth(FourOfAMonthList finder, int month) {
         b->setRendererEnabledRecursive(on);
         b->setColliderEnabled(on);
     };
+    const FourOfAMonthWords words = fourOfAMonthWords(finder, whoFirst != 1);
+    if (popup != nullptr) {
+        if (engine::GameObject* headline = popup->findChild("textHeadline"))
+            headline->setText(words.headline);
+        if (engine::GameObject* note = popup->findChild("textNote"))
+            note->setText(words.note);
+    }
     switchButton(button("Btn_Confirm"), !playersOwn);
     switchButton(button("Btn_Go"), playersOwn);
     switchButton(button("Btn_Stop"), playersOwn);

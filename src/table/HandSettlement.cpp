@@ -66,6 +66,7 @@ HandResult settleEndedHand(DataEntry& entry) {
     }
     hand.countWin = entry.countWin;
     hand.countLose = entry.countLose;
+    hand.after = {entry.npcMoney, entry.playerMoney};
 
     carryOn(hand.end.next);
     return hand;

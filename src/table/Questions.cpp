@@ -5,10 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "presentation/PopUpManager.h"
+#include "scoring/Settlement.h"
 #include "table/GameManager.h"
 #include "table/ScoreLinesText.h"
 
 namespace {
+
+/// The Go/Stop question's box of multipliers when a Stop would bring none.
+constexpr const char* NoFactorText = "배수 없음";
 
 /// The Go/Stop question's first line: what the score has just done.
 std::string goStopHeadline(int score, int goCount) {
@@ -91,9 +95,17 @@ engine::Routine GameManager::askGoStop(int score) {
     if (engine::GameObject* headline =
             popup != nullptr ? popup->findChild("textHeadline") : nullptr)
         headline->setText(goStopHeadline(score, playerScoreBoard.goCount));
-    // What the score is made of, before the player decides.
-    if (popup != nullptr)
+    // What the score is made of, and what a Stop now would multiply it by, before the
+    // player decides: the same multipliers, in the same words, as the result would list.
+    if (popup != nullptr) {
         showScoreLines(*popup, scoreLines(playerScoreBoard, hand.playerGainCard));
+        const ScoreBoard& board = playerScoreBoard;
+        const Settlement settled = settlementOf(board, pushCount, nagari, board.pandon);
+        if (engine::GameObject* factors = popup->findChild("textFactors"))
+            factors->setText(settled.factors.empty() ? NoFactorText : settled.detailLine());
+        if (engine::GameObject* sum = popup->findChild("textStopSum"))
+            sum->setText(settled.sumLine(board.pandon));
+    }
     co_await chooseGo();
     show(textStopScore, false);
     show(textScoreBae, false);

@@ -178,6 +178,14 @@ TEST(SettlementOf, NamesEachMultiplierInTheScreensOrderAndBreaksAfterTheThird) {
     }
 }
 
+TEST(SettlementOf, TheSumNamesThePointsTheProductAndTheStake) {
+    ScoreBoard b;
+    b.score = 10;
+    EXPECT_EQ(settlementOf(b, 1, 1, 10).sumLine(10), "10점 × 10냥") << "no multiplier to name";
+    b.pibak = b.gwangbak = true;
+    EXPECT_EQ(settlementOf(b, 2, 1, 50'000).sumLine(50'000), "10점 × 8배 × 50,000냥");
+}
+
 TEST(SettlementOf, ThePointsShownCountTheGoUpToSeven) {
     struct Case {
         int score, goCount, shown;

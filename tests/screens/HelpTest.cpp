@@ -89,6 +89,21 @@ TEST_F(HelpTest, TheSceneHoldsEveryObjectTheBookNamesAndOnlyPicturesThatExist) {
     }
 }
 
+TEST_F(HelpTest, ThePageOnTheHandMarkersSaysACardShowsOneInTheirOrder) {
+    // A card that could carry two markers shows the first of bomb, safe and capture; the
+    // page that explains the three says so, or a player misses the capture under a shield.
+    const engine::GameObject* page = find("Page_5");
+    ASSERT_NE(page, nullptr);
+    bool told = false;
+    for (const engine::GameObject* o : hw.world().objects()) {
+        for (const engine::GameObject* up = o; up != nullptr; up = up->parent()) {
+            if (up == page && o->text().find("폭탄, 안전, 먹기 순으로 하나만") != std::string::npos)
+                told = true;
+        }
+    }
+    EXPECT_TRUE(told);
+}
+
 TEST_F(HelpTest, PagesTurnOneAtATimeAndStopAtBothEnds) {
     struct Step {
         const char* handler;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "bridge/Toast.h"
 #include "content/GameContent.h"
 #include "persistence/FileManager.h"
 #include "screens/Gallery.h"
@@ -79,6 +80,15 @@ TEST_F(SelectUserTest, ANewRecordOffersTheFirstOpponentOfTheFirstStage) {
     }
     EXPECT_EQ(popups(), "") << "the record was made today: no gift";
     EXPECT_NE(find("Stage_top_1(Clone)"), nullptr);
+}
+
+TEST_F(SelectUserTest, ANoticeLeftForTheLadderIsShownOnceOverIt) {
+    SelectUser::pendingNotice = "돈이 모자라 한 단계 물러났습니다\n내 돈 4,000냥 · 상대 8,000냥";
+    openSelection(recordAt(0, 1, 8000));
+    EXPECT_EQ(Toast::showingText(world()),
+              "돈이 모자라 한 단계 물러났습니다\n내 돈 4,000냥 · 상대 8,000냥");
+    EXPECT_EQ(SelectUser::pendingNotice, "") << "told once";
+    EXPECT_EQ(ladder(), "ba..........") << "the ladder as the step back left it";
 }
 
 TEST_F(SelectUserTest, BeatingAnOpponentBringsTheNextWithItsMoneyRewardsAndAPopup) {

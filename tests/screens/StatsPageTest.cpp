@@ -70,6 +70,8 @@ TEST_F(StatsPageTest, EachTabShowsItsStageOfTheFile) {
     EXPECT_EQ(text("Value_WinRate"), "50.0%");
     EXPECT_EQ(text("Value_BiggestWin"), "1,234,567냥");
     EXPECT_EQ(text("Value_HighestScore"), "31점");
+    // The highest score counts every multiplier of its hand, and its label says so.
+    EXPECT_EQ(text("Label_HighestScore"), "배수를 곱한 최고 점수");
     EXPECT_EQ(text("Value_GoCalls"), "3번");
     EXPECT_EQ(text("Value_Shakes"), "1번");
     EXPECT_EQ(text("Value_Given_Gobak"), "1");

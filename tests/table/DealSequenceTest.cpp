@@ -75,13 +75,15 @@ struct FourOfAMonthCase {
     const char* what;
     std::vector<std::string> player, npc, floor;
     int finder;
-    bool goAndStop;  // the player's own four can be claimed or played on
+    bool goAndStop;        // the player's own four can be claimed or played on
+    const char* headline;  // whose four they are
+    const char* note;      // what follows
 };
 
 class FourOfAMonthTest : public GameTableTest,
                          public ::testing::WithParamInterface<FourOfAMonthCase> {};
 
-TEST_P(FourOfAMonthTest, OnlyTheFirstFindingIsAnnouncedWithItsButtons) {
+TEST_P(FourOfAMonthTest, OnlyTheFirstFindingIsAnnouncedWithItsButtonsAndWords) {
     const FourOfAMonthCase& c = GetParam();
     stack(c.player, c.npc, c.floor);
     boot();
@@ -98,6 +100,11 @@ TEST_P(FourOfAMonthTest, OnlyTheFirstFindingIsAnnouncedWithItsButtons) {
     EXPECT_EQ(shown("Btn_Go"), c.goAndStop);
     EXPECT_EQ(shown("Btn_Stop"), c.goAndStop);
     EXPECT_EQ(shown("Btn_Confirm"), !c.goAndStop);
+    // The popup says whose four they are and what follows, not the player's choice alone.
+    const engine::GameObject* popup = hw->world().find("Pop_ChongTong(Clone)");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->findChild("textHeadline")->text(), c.headline);
+    EXPECT_EQ(popup->findChild("textNote")->text(), c.note);
     EXPECT_EQ(hw->world().findWithTag("Player").size(), 5u) << "the popup and the four cards";
     EXPECT_EQ(events("sound").back().value, 30);
 }
@@ -110,19 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
                          {"3-1", "3-2", "3-3", "3-4", "2-2", "4-2", "5-1", "6-1", "8-2", "10-1"},
                          {"1-4", "2-3", "4-3", "5-3", "6-2", "9-2", "10-2", "11-1"},
                          1,
-                         true},
+                         true,
+                         "내 손에 같은 달 네 장이 들어왔습니다",
+                         "스톱하면 10점으로 이기고, 고하면 계속합니다"},
         FourOfAMonthCase{"the opponent's hand",
                          PlainPlayer,
                          {"6-1", "6-2", "6-3", "6-4", "2-2", "3-1", "4-2", "7-1", "8-2", "10-1"},
                          {"1-4", "2-3", "3-2", "4-3", "5-3", "7-2", "9-2", "10-2"},
                          2,
-                         false},
+                         false,
+                         "상대 손에 같은 달 네 장이 들어왔습니다",
+                         "상대가 10점으로 이깁니다"},
         FourOfAMonthCase{"the floor",
                          {"1-1", "1-2", "2-1", "3-3", "4-1", "5-2", "8-1", "9-1", "11-2", "12-4"},
                          {"1-3", "2-2", "3-1", "4-2", "5-1", "6-1", "7-1", "8-2", "11-1", "6-2"},
                          {"10-1", "10-2", "10-3", "10-4", "2-3", "3-2", "4-3", "9-2"},
                          3,
-                         false}),
+                         false,
+                         "바닥에 같은 달 네 장이 깔렸습니다",
+                         "먼저 치는 내가 10점으로 이깁니다"}),
     [](const auto& info) { return std::to_string(info.param.finder); });
 
 }  // namespace

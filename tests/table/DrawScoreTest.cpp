@@ -4,6 +4,7 @@
 // hand, and where each button leads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "presentation/PopUpManager.h"
 #include "screens/Gallery.h"
 #include "screens/MainMenu.h"
+#include "screens/SelectUser.h"
 #include "table/DrawScore.h"
 #include "table/GameManager.h"
 #include "table/ScoreLinesShown.h"
@@ -164,6 +166,7 @@ struct MoneyCase {
     std::set<std::string> shown;
     std::vector<int> sounds;
     const char* amount;
+    const char* moved;  // the line under the amount: what moved when the loser had less
 };
 
 TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
@@ -180,7 +183,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"win", "Btn_more", "Btn_exit", "Btn_push"},
          {27},
-         "+700"},
+         "+700",
+         ""},
         {"the player wins one less than the opponent holds",
          2,
          recordOf(0, 701, 2000, 100),
@@ -193,7 +197,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"win", "Btn_more", "Btn_exit", "Btn_push"},
          {27},
-         "+700"},
+         "+700",
+         ""},
         {"the player wins exactly what the opponent holds: all in",
          2,
          recordOf(3, 700, 2000, 100),
@@ -206,7 +211,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"win", "all_in", "Btn_confirm", "Allin_3"},
          {27, 29},
-         "+700"},
+         "+700",
+         ""},
         {"the opponent holds less than it lost: it pays what it has",
          2,
          recordOf(3, 500, 2000, 100),
@@ -219,7 +225,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"win", "all_in", "Btn_confirm", "Allin_3"},
          {27, 29},
-         "+700"},
+         "+700",
+         "상대가 가진 500냥을 모두 받았습니다"},
         {"the player loses 700 of 2000",
          1,
          recordOf(0, 2000, 2000, 100),
@@ -232,7 +239,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          1,
          {"lose", "Btn_more", "Btn_exit", "Btn_push_off"},
          {28},
-         "-700"},
+         "-700",
+         ""},
         {"the player at rung 3 loses all he has: one rung back",
          1,
          recordOf(3, 100000, 700, 100),
@@ -245,7 +253,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          1,
          {"lose", "all_in", "Btn_confirm"},
          {28, 29},
-         "-700"},
+         "-700",
+         "돈이 모자라 한 단계 물러납니다 · 내 돈 12,000냥"},
         {"the player at rung 0 goes all in: the ladder from its foot",
          1,
          recordOf(0, 5000, 300, 100),
@@ -258,7 +267,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          1,
          {"lose", "all_in", "Btn_confirm"},
          {28, 29},
-         "-700"},
+         "-700",
+         "돈이 모자라 처음부터 다시 합니다 · 내 돈 2,000냥"},
         {"an amount beyond 32 bits is exact",
          1,
          recordOf(11, 1'500'000'000, 9'000'000'000, 50000),
@@ -271,7 +281,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          1,
          {"lose", "Btn_more", "Btn_exit", "Btn_push_off"},
          {28},
-         "-5,000,000,000"},
+         "-5,000,000,000",
+         ""},
         {"the last opponent goes all in for more than 32 bits",
          2,
          recordOf(11, 1'500'000'000, 9'000'000'000, 50000),
@@ -284,7 +295,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"win", "all_in", "Btn_confirm", "Allin_11"},
          {27, 29},
-         "+5,000,000,000"},
+         "+5,000,000,000",
+         "상대가 가진 1,500,000,000냥을 모두 받았습니다"},
         {"a drawn hand on the opponent's turn moves nothing",
          3,
          recordOf(2, 30000, 20000, 50),
@@ -297,7 +309,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"nagari", "Btn_more", "Btn_exit", "Btn_push_off"},
          {31},
-         nullptr},
+         nullptr,
+         ""},
         {"a drawn hand on the player's turn moves nothing",
          4,
          recordOf(2, 30000, 20000, 50),
@@ -310,7 +323,8 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
          0,
          {"nagari", "Btn_more", "Btn_exit"},
          {31},
-         nullptr},
+         nullptr,
+         ""},
     };
     for (const MoneyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,6 +342,7 @@ TEST_F(ResultScreenTest, MovesTheMoneyOrAppliesTheBankruptRuleAndSaves) {
         if (c.amount != nullptr) {
             EXPECT_EQ(text("textGetMoney"), c.amount);
         }
+        EXPECT_EQ(text("textMoved"), c.moved);
         EXPECT_EQ(text("textWin"), std::to_string(c.countWin) + "승");
         EXPECT_EQ(text("textLose"), std::to_string(c.countLose) + "패");
         EXPECT_EQ(savedRecord(), after) << "the settled record is saved";
@@ -588,6 +603,69 @@ TEST_F(ResultScreenTest, EachButtonLeadsOnAndOnlyShownButtonsAnswer) {
         EXPECT_EQ(scenesLoaded(),
                   c.loads ? std::vector<std::string>{c.loads} : std::vector<std::string>{});
         EXPECT_EQ(MainMenu::bCompleteGame, c.selectsNext);
+    }
+}
+
+TEST_F(ResultScreenTest, APlayerWhoWentBrokeIsToldOnTheLadderWhereHeStandsAgain) {
+    struct Case {
+        const char* what;
+        DataEntry before;
+        const char* notice;
+    };
+    const std::vector<Case> cases{
+        {"one rung back", recordOf(3, 100000, 700, 100),
+         "돈이 모자라 한 단계 물러났습니다\n내 돈 12,000냥 · 상대 30,000냥"},
+        {"from the ladder's foot", recordOf(0, 5000, 300, 100),
+         "돈이 모자라 처음부터 다시 합니다\n내 돈 2,000냥 · 상대 2,000냥"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectUser::pendingNotice.clear();
+        showResult(1, c.before, 7);
+        press("Btn_confirm");
+        EXPECT_EQ(SelectUser::pendingNotice, c.notice);
+    }
+    // A bankrupted opponent brings its own popup on the ladder: no notice.
+    SelectUser::pendingNotice.clear();
+    showResult(2, recordOf(0, 10, 2000, 10), 7);
+    press("Btn_confirm");
+    EXPECT_EQ(SelectUser::pendingNotice, "");
+}
+
+TEST_F(ResultScreenTest, TheResultCoversTheItemButtonsAndTheAllInPictureLeavesTheBoxesClear) {
+    // The hand is over: the item buttons beside it are put away, not left to peek out.
+    hw->world().loadSceneNow("Scene_Table");
+    engine::GameObject& items = hw->world().createObject("Items");
+    for (const char* name : {"Btn_ItemTime", "Btn_ItemSee"}) {
+        engine::GameObject& button = hw->world().createObject(name);
+        button.setParent(&items);
+        button.setColliderEnabled(true);
+    }
+    FileManager::Instance()->userdata = {recordOf(4, 10, 2000, 10)};
+    for (ScoreBoard* board : {&GameManager::playerScoreBoard, &GameManager::npcScoreBoard}) {
+        *board = ScoreBoard{};
+        board->pandon = 10;
+    }
+    GameManager::playerScoreBoard.finalScore = GameManager::playerScoreBoard.score = 7;
+    GameManager::win = 2;
+    drawResult();
+    hw->runFrames(1);
+    for (const char* name : {"Btn_ItemTime", "Btn_ItemSee"}) {
+        const engine::GameObject* button = hw->world().find(name);
+        EXPECT_FALSE(button->rendererEnabled() || button->colliderEnabled()) << name;
+    }
+
+    // The bankrupted opponent's picture stands clear of the points, multiplier and stake.
+    const engine::GameObject* picture = hw->world().find("Allin_4(Clone)");
+    ASSERT_NE(picture, nullptr);
+    const float half = picture->scale().y * 1.0f;  // the picture is 2 units square
+    const engine::Vec3 at = picture->worldPosition();
+    for (const char* box : {"textScoreGet", "textScoreBae", "textScorePandon"}) {
+        // Each value stands in a box 1.2 wide and 0.75 high.
+        const engine::Vec3 centre = popup->findChild(box)->worldPosition();
+        const bool apart =
+            std::abs(at.x - centre.x) > half + 0.6f || std::abs(at.y - centre.y) > half + 0.375f;
+        EXPECT_TRUE(apart) << box;
     }
 }
 

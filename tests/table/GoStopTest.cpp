@@ -115,6 +115,31 @@ TEST_F(GoStopTest, TheQuestionListsThePointsThatMadeTheScoreWithTheGoBonus) {
               (std::vector<std::string>{"광 3장 3점", "피 10장 1점", "고도리 5점", "1고 +1"}));
 }
 
+TEST_F(GoStopTest, TheQuestionShowsTheMultipliersAStopWouldBringAndTheirSum) {
+    auto popupText = [this](const char* name) {
+        const engine::GameObject* popup = hw->world().find("Pop_GoandStop(Clone)");
+        return popup != nullptr ? popup->findChild(name)->text() : std::string();
+    };
+    // Seven points of pi alone: nothing multiplies them.
+    endTurn(2, piWorth(7));
+    EXPECT_EQ(popupText("textFactors"), "배수 없음");
+    EXPECT_EQ(popupText("textStopSum"), "7점 × 10냥");
+    EXPECT_EQ(hw->world().find("textStopScore")->text(), "70냥");
+    ASSERT_TRUE(hw->press("Btn_Go"));
+    ASSERT_TRUE(hw->runUntil([this] { return handle.finished(); }, 10));
+
+    // Three gwang more against an opponent with three pi and no gwang: pi bak and gwang
+    // bak, listed as the result lists them, double twice what the Stop brings.
+    GameManager::npcScoreBoard.piCount = 3;
+    std::vector<std::string> gain{"1-1", "3-1", "8-1"};
+    for (const std::string& pi : piWorth(7))
+        gain.push_back(pi);
+    endTurn(2, gain);
+    EXPECT_EQ(popupText("textFactors"), "[피박] 2배  [광박] 2배  ");
+    EXPECT_EQ(popupText("textStopSum"), "11점 × 4배 × 10냥") << "ten points and the Go";
+    EXPECT_EQ(hw->world().find("textStopScore")->text(), "440냥");
+}
+
 TEST_F(GoStopTest, TheStopAmountGoesWithThePopupAndThePlayersGoIsAnnounced) {
     endTurn(2, piWorth(7));
     // The frame that takes the popup away takes the amounts shown over it too.

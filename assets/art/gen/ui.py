@@ -466,15 +466,19 @@ def body_text(s, text, cx, cy, size, col=INK, face='round'):
 
 
 def pop_go_stop():
-    w, h = 1080, 1020     # 5.4 x 5.1
+    w, h = 1080, 1220     # 5.4 x 6.1
     s = Svg(w, h)
     panel(s, w, h, '고? 스톱?')
-    # the line under the title (what the score has just done) is the game's text
+    # the line under the title (what the score has just done), and in this box the money
+    # a Stop brings with the sum that makes it, are the game's text
     inset(s, 80, 250, w - 160, 200)
     # the points that made the score, in two columns of the game's text
     inset(s, 80, 470, w - 160, 280)
     s.line(w / 2, 490, w / 2, 730, stroke=GOLD_DARK, stroke_width='2.5', opacity='0.5')
-    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 784, 30, col=INK_SOFT)
+    # the multipliers a Stop would bring, as the result lists them (the game's text)
+    body_text(s, '배수 내역', w / 2, 774, 32, col=INK_SOFT)
+    inset(s, 80, 798, w - 160, 160)
+    body_text(s, '고: 계속해서 점수를 올립니다   스톱: 지금 점수로 이깁니다', w / 2, 984, 30, col=INK_SOFT)
     footer(s, w, h, 180)
     return s
 
@@ -508,9 +512,10 @@ def pop_chongtong():
     w, h = 1120, 880      # 5.6 x 4.4
     s = Svg(w, h)
     panel(s, w, h, '총통!', color='red')
-    body_text(s, '같은 달 네 장이 들어왔습니다', w / 2, 196, 44, col=RED_DARK)
+    # the line above the four cards (whose four they are) and the one under them (what
+    # follows: the player's own may be claimed or played on, the others win at once) are
+    # the game's text
     inset(s, 60, 240, w - 120, 340)
-    body_text(s, '스톱하면 10점으로 이기고, 고하면 계속합니다', w / 2, 616, 30, col=INK_SOFT)
     footer(s, w, h, 190)
     return s
 
