@@ -110,6 +110,18 @@ void badDocument(const std::string& what) {
     throw RunError{BadInput, what};
 }
 
+void badIntegerField(const Json& value, const std::string& where, long long lo, long long hi) {
+    std::string what = "\"";
+    what += shortText(where);
+    what += "\" must be a whole number from ";
+    what += std::to_string(lo);
+    what += " to ";
+    what += std::to_string(hi);
+    what += ", not ";
+    what += shortJson(value);
+    badDocument(what);
+}
+
 const Json& arrayField(const Json& doc, const char* key) {
     const Json& value = doc.at(key);
     if (!value.is_array())

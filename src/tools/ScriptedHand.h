@@ -29,15 +29,17 @@ struct RunError {
 /// A document that breaks the rules (exit status 2).
 [[noreturn]] void badDocument(const std::string& what);
 
+/// A whole-number field out of its range (exit status 2).
+[[noreturn]] void badIntegerField(const Json& value, const std::string& where, long long lo,
+                                  long long hi);
+
 template <class T>
 [[nodiscard]] T integerField(const Json& value, const std::string& where,
                              T lo = std::numeric_limits<T>::min(),
                              T hi = std::numeric_limits<T>::max()) {
     const std::optional<T> n = integerOf<T>(value);
-    if (!n || *n < lo || *n > hi) {
-        badDocument("\"" + shortText(where) + "\" must be a whole number from " +
-                    std::to_string(lo) + " to " + std::to_string(hi) + ", not " + shortJson(value));
-    }
+    if (!n || *n < lo || *n > hi)
+        badIntegerField(value, where, lo, hi);
     return *n;
 }
 
