@@ -1,32 +1,89 @@
 // A side's whole turn, in order: the hand card (with a bomb's exchange), the flip and
-// the captures, the count, and the end of the turn.
+// the captures, the count, and the end of the turn. The turn is run in parts that end
+// at a question; the next part takes the answer from the hand.
 #include "match/HandRules.h"
 #include "match/RuleEventMaking.h"
 #include "match/RulePlaySteps.h"
 
 namespace rules {
 
-RuleSteps playTurn(HandState& s, Side side, std::size_t position, const RuleContext& ctx) {
+namespace {
+
+/// What follows a turn that asked nothing more: the end of the hand, or the next card of
+/// the side whose turn it now is (the same side again after a bonus card).
+Phase phaseAfterTurn(const HandState& s) {
+    if (s.win != 0 || (s.turn != 1 && s.turn != 2))
+        return Phase{PhaseKind::Over, Side::Player};
+    return Phase{PhaseKind::PlayCard, sideOf(s.turn)};
+}
+
+}  // namespace
+
+RuleSteps runTurn(HandState& s, Phase& phase, std::size_t position, const RuleContext& ctx) {
+    const Side side = phase.side;
+    const TurnPart from = phase.resume;
+    std::vector<Card> heldBonus = std::move(phase.heldBonus);
+    phase = Phase{PhaseKind::PlayCard, side};
+
     // The hand card.
-    co_yield playHandCard(s, side, position);
-    if (s.playCodeOf(side) == PlayCode::Bonus)
-        co_return;  // a bonus card: the side plays again
-    if (s.playCodeOf(side) == PlayCode::Bomb)
-        co_yield bomb(s, side, ctx);
-    co_yield event(RuleEventKind::HandCardDone, side);
-
-    // The flip and the captures.
-    co_yield flipAndCapture(s, side);
-    if (s.win != 0)
-        co_return;  // a third bbuck ended the hand
-
-    // The count and the end of the turn.
-    co_yield calcScore(s);
-    if (side == Side::Player) {
-        co_yield endOfPlayerTurn(s);
-    } else {
-        co_yield endOfNpcTurn(s);
+    if (from == TurnPart::HandCard) {
+        co_yield playHandCard(s, side, position, phase);
+        if (isQuestion(phase.kind))
+            co_return;
     }
+    if (from <= TurnPart::HandCardChosen) {
+        if (from == TurnPart::HandCardChosen)
+            takeChosenForHandCard(s, side);
+        if (s.playCodeOf(side) == PlayCode::Bonus) {
+            phase = phaseAfterTurn(s);  // a bonus card: the side plays again
+            co_return;
+        }
+        if (s.playCodeOf(side) == PlayCode::Bomb)
+            co_yield bomb(s, side, ctx);
+        co_yield event(RuleEventKind::HandCardDone, side);
+
+        // The flip.
+        co_yield flipPileCard(s, side, phase);
+        if (isQuestion(phase.kind))
+            co_return;
+    }
+
+    // The captures and the count.
+    if (from <= TurnPart::FlippedCardChosen) {
+        if (from == TurnPart::FlippedCardChosen)
+            co_yield takeChosenForFlippedCard(s, side, std::move(heldBonus));
+        co_yield takeCaptures(s, side);
+        if (s.win != 0) {
+            phase = phaseAfterTurn(s);  // a third bbuck ended the hand
+            co_return;
+        }
+        co_yield calcScore(s);
+    }
+
+    // The end of the turn.
+    if (side == Side::Player) {
+        co_yield endOfPlayerTurnFrom(s, from, phase);
+    } else {
+        co_yield endOfNpcTurnFrom(s, from, phase);
+    }
+    if (!isQuestion(phase.kind))
+        phase = phaseAfterTurn(s);
+}
+
+RuleSteps answeredTurn(HandState& s, Side side, TurnPart from, std::size_t position,
+                       const RuleContext& ctx) {
+    Phase phase{PhaseKind::PlayCard, side, from};
+    for (;;) {
+        co_yield runTurn(s, phase, position, ctx);
+        // At a question, whoever runs the step writes the answer into the hand before
+        // the step goes on.
+        if (!isQuestion(phase.kind))
+            co_return;
+    }
+}
+
+RuleSteps playTurn(HandState& s, Side side, std::size_t position, const RuleContext& ctx) {
+    co_yield answeredTurn(s, side, TurnPart::HandCard, position, ctx);
 }
 
 }  // namespace rules
