@@ -172,11 +172,11 @@ RuleSteps endOfNpcTurnFrom(HandState& s, TurnPart from, Phase& phase) {
 }
 
 RuleSteps endOfPlayerTurn(HandState& s) {
-    co_yield answeredTurn(s, Side::Player, TurnPart::EndOfTurn, 0, NoPlayedCard);
+    return answeredTurn(s, Side::Player, TurnPart::EndOfTurn, 0, NoPlayedCard);
 }
 
 RuleSteps endOfNpcTurn(HandState& s) {
-    co_yield answeredTurn(s, Side::Npc, TurnPart::EndOfTurn, 0, NoPlayedCard);
+    return answeredTurn(s, Side::Npc, TurnPart::EndOfTurn, 0, NoPlayedCard);
 }
 
 RuleEvent endHand(HandState& s, int w) {

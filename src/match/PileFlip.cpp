@@ -215,7 +215,7 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard, Phase& phase) {
 
 RuleSteps flipPileCard(HandState& s, Side side, Phase& phase) {
     // The pile's card: with a played card, or alone after a bomb card.
-    co_yield ioHit(s, side, afterBombCard(s, side), phase);
+    return ioHit(s, side, afterBombCard(s, side), phase);
 }
 
 RuleSteps takeChosenForFlippedCard(HandState& s, Side side, std::vector<Card> heldBonus) {

@@ -1,6 +1,6 @@
 // A side's whole turn, in order: the hand card (with a bomb's exchange), the flip and
 // the captures, the count, and the end of the turn. The turn is run in parts that end
-// at a question; the next part takes the answer from the hand.
+// at a question; the part after it reads the answer from the hand.
 #include "match/HandRules.h"
 #include "match/RuleEventMaking.h"
 #include "match/RulePlaySteps.h"
@@ -17,73 +17,81 @@ Phase phaseAfterTurn(const HandState& s) {
     return Phase{PhaseKind::PlayCard, sideOf(s.turn)};
 }
 
+/// The turn of `side` from `from` on. With `kept`, the step ends at the first question
+/// and leaves it there (or, at the turn's end, the phase after it). Without, the phase is
+/// the step's own and each question's answer is read from the hand once the step goes on.
+/// One step for both, so that a search playing many turns pays for no step between.
+RuleSteps turnSteps(HandState& s, Phase* kept, Side side, TurnPart from, std::size_t position,
+                    const RuleContext& ctx) {
+    Phase own{PhaseKind::PlayCard, side, from};
+    Phase& phase = kept != nullptr ? *kept : own;
+    for (;;) {
+        from = phase.resume;
+        std::vector<Card> heldBonus = std::move(phase.heldBonus);
+        phase.heldBonus.clear();
+        phase.kind = PhaseKind::PlayCard;
+
+        // The hand card.
+        if (from == TurnPart::HandCard)
+            co_yield playHandCard(s, side, position, phase);
+        if (!isQuestion(phase.kind) && from <= TurnPart::HandCardChosen) {
+            if (from == TurnPart::HandCardChosen)
+                takeChosenForHandCard(s, side);
+            if (s.playCodeOf(side) == PlayCode::Bonus) {
+                phase = phaseAfterTurn(s);  // a bonus card: the side plays again
+                co_return;
+            }
+            if (s.playCodeOf(side) == PlayCode::Bomb)
+                co_yield bomb(s, side, ctx);
+            co_yield event(RuleEventKind::HandCardDone, side);
+
+            // The flip.
+            co_yield flipPileCard(s, side, phase);
+        }
+
+        // The captures and the count.
+        if (!isQuestion(phase.kind) && from <= TurnPart::FlippedCardChosen) {
+            if (from == TurnPart::FlippedCardChosen)
+                co_yield takeChosenForFlippedCard(s, side, std::move(heldBonus));
+            co_yield takeCaptures(s, side);
+            if (s.win != 0) {
+                phase = phaseAfterTurn(s);  // a third bbuck ended the hand
+                co_return;
+            }
+            co_yield calcScore(s);
+        }
+
+        // The end of the turn.
+        if (!isQuestion(phase.kind)) {
+            if (side == Side::Player) {
+                co_yield endOfPlayerTurnFrom(s, from, phase);
+            } else {
+                co_yield endOfNpcTurnFrom(s, from, phase);
+            }
+        }
+        if (!isQuestion(phase.kind)) {
+            phase = phaseAfterTurn(s);
+            co_return;
+        }
+        if (kept != nullptr)
+            co_return;
+        // The answer was written into the hand while the question was open.
+    }
+}
+
 }  // namespace
 
 RuleSteps runTurn(HandState& s, Phase& phase, std::size_t position, const RuleContext& ctx) {
-    const Side side = phase.side;
-    const TurnPart from = phase.resume;
-    std::vector<Card> heldBonus = std::move(phase.heldBonus);
-    phase = Phase{PhaseKind::PlayCard, side};
-
-    // The hand card.
-    if (from == TurnPart::HandCard) {
-        co_yield playHandCard(s, side, position, phase);
-        if (isQuestion(phase.kind))
-            co_return;
-    }
-    if (from <= TurnPart::HandCardChosen) {
-        if (from == TurnPart::HandCardChosen)
-            takeChosenForHandCard(s, side);
-        if (s.playCodeOf(side) == PlayCode::Bonus) {
-            phase = phaseAfterTurn(s);  // a bonus card: the side plays again
-            co_return;
-        }
-        if (s.playCodeOf(side) == PlayCode::Bomb)
-            co_yield bomb(s, side, ctx);
-        co_yield event(RuleEventKind::HandCardDone, side);
-
-        // The flip.
-        co_yield flipPileCard(s, side, phase);
-        if (isQuestion(phase.kind))
-            co_return;
-    }
-
-    // The captures and the count.
-    if (from <= TurnPart::FlippedCardChosen) {
-        if (from == TurnPart::FlippedCardChosen)
-            co_yield takeChosenForFlippedCard(s, side, std::move(heldBonus));
-        co_yield takeCaptures(s, side);
-        if (s.win != 0) {
-            phase = phaseAfterTurn(s);  // a third bbuck ended the hand
-            co_return;
-        }
-        co_yield calcScore(s);
-    }
-
-    // The end of the turn.
-    if (side == Side::Player) {
-        co_yield endOfPlayerTurnFrom(s, from, phase);
-    } else {
-        co_yield endOfNpcTurnFrom(s, from, phase);
-    }
-    if (!isQuestion(phase.kind))
-        phase = phaseAfterTurn(s);
+    return turnSteps(s, &phase, phase.side, phase.resume, position, ctx);
 }
 
 RuleSteps answeredTurn(HandState& s, Side side, TurnPart from, std::size_t position,
                        const RuleContext& ctx) {
-    Phase phase{PhaseKind::PlayCard, side, from};
-    for (;;) {
-        co_yield runTurn(s, phase, position, ctx);
-        // At a question, whoever runs the step writes the answer into the hand before
-        // the step goes on.
-        if (!isQuestion(phase.kind))
-            co_return;
-    }
+    return turnSteps(s, nullptr, side, from, position, ctx);
 }
 
 RuleSteps playTurn(HandState& s, Side side, std::size_t position, const RuleContext& ctx) {
-    co_yield answeredTurn(s, side, TurnPart::HandCard, position, ctx);
+    return turnSteps(s, nullptr, side, TurnPart::HandCard, position, ctx);
 }
 
 }  // namespace rules
