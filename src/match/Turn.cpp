@@ -11,10 +11,18 @@ namespace {
 
 /// What follows a turn that asked nothing more: the end of the hand, or the next card of
 /// the side whose turn it now is (the same side again after a bonus card).
-Phase phaseAfterTurn(const HandState& s) {
-    if (s.win != 0 || (s.turn != 1 && s.turn != 2))
-        return Phase{PhaseKind::Over, Side::Player};
-    return Phase{PhaseKind::PlayCard, sideOf(s.turn)};
+/// Only a kept phase is set: a step's own phase ends with it.
+void endTurn(Phase* kept, const HandState& s) {
+    if (kept == nullptr)
+        return;
+    const bool over = s.win != 0 || (s.turn != 1 && s.turn != 2);
+    kept->kind = over ? PhaseKind::Over : PhaseKind::PlayCard;
+    kept->side = over ? Side::Player : sideOf(s.turn);
+    kept->resume = TurnPart::HandCard;
+    // Nothing of the question answered stays.
+    if (kept->first.isCard() || kept->second.isCard())
+        kept->first = kept->second = Card{};
+    kept->heldBonus.clear();
 }
 
 /// The turn of `side` from `from` on. With `kept`, the step ends at the first question
@@ -38,7 +46,7 @@ RuleSteps turnSteps(HandState& s, Phase* kept, Side side, TurnPart from, std::si
             if (from == TurnPart::HandCardChosen)
                 takeChosenForHandCard(s, side);
             if (s.playCodeOf(side) == PlayCode::Bonus) {
-                phase = phaseAfterTurn(s);  // a bonus card: the side plays again
+                endTurn(kept, s);  // a bonus card: the side plays again
                 co_return;
             }
             if (s.playCodeOf(side) == PlayCode::Bomb)
@@ -55,7 +63,7 @@ RuleSteps turnSteps(HandState& s, Phase* kept, Side side, TurnPart from, std::si
                 co_yield takeChosenForFlippedCard(s, side, std::move(heldBonus));
             co_yield takeCaptures(s, side);
             if (s.win != 0) {
-                phase = phaseAfterTurn(s);  // a third bbuck ended the hand
+                endTurn(kept, s);  // a third bbuck ended the hand
                 co_return;
             }
             co_yield calcScore(s);
@@ -70,7 +78,7 @@ RuleSteps turnSteps(HandState& s, Phase* kept, Side side, TurnPart from, std::si
             }
         }
         if (!isQuestion(phase.kind)) {
-            phase = phaseAfterTurn(s);
+            endTurn(kept, s);
             co_return;
         }
         if (kept != nullptr)
