@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <variant>
@@ -55,3 +56,4 @@ struct Action {
 
 /// One line, for a failing test and the log ("play 3-2", "answer 1").
 [[nodiscard]] std::string describe(const Action& action);
+std::ostream& operator<<(std::ostream& out, const Action& action);
