@@ -225,6 +225,29 @@ INSTANTIATE_TEST_SUITE_P(Seats, HandMachineAgainstTheSteps,
                              return name;
                          });
 
+TEST(HandMachineAgainstTheRunner, ADealWithTheHandsSwappedPlaysAsTheRunnerPlaysIt) {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Seats forRunner = seatsFor("auto-any", seed);
+        Dealer dealer(seed);
+        HandState byRunner;
+        startHand(byRunner, 100000, 100000, 10);
+        runHand(byRunner, dealer, *forRunner.player, *forRunner.npc, {.swapHands = true});
+
+        Seats forMachine = seatsFor("auto-any", seed);
+        HandState s;
+        startHand(s, 100000, 100000, 10);
+        s.npcAnswers = forMachine.npc->answersForNpc();
+        Action::Deal deal = Action::dealFromSeed(seed);
+        deal.swapHands = true;
+        ASSERT_EQ(rules::apply(s, deal).refusal, "");
+        for (int actions = 0; s.phase.kind != PhaseKind::Over && actions < 400; ++actions)
+            ASSERT_EQ(rules::apply(s, choiceOf(s, *forMachine.player, *forMachine.npc)).refusal,
+                      "");
+        EXPECT_EQ(differences(withoutPhase(s), byRunner), "");
+    }
+}
+
 // --- copies from every phase -----------------------------------------------------------
 
 /// A legal action at random; the deal is the one of `dealSeed`.
