@@ -10,8 +10,8 @@ namespace rules {
 namespace {
 
 /// What follows a turn that asked nothing more: the end of the hand, or the next card of
-/// the side whose turn it now is (the same side again after a bonus card).
-/// Only a kept phase is set: a step's own phase ends with it.
+/// the side whose turn it now is (the same side again after a bonus card). Only a kept
+/// phase is set: a step's own phase ends with the step.
 void endTurn(Phase* kept, const HandState& s) {
     if (kept == nullptr)
         return;
