@@ -21,15 +21,23 @@ void Dealer::swapDeck(int num1, int num2) {
 }
 
 void Dealer::deal(HandState& s) {
-    static const std::vector<Card> table = buildDeck();
+    shuffle();
+    dealInOrder(s, permutation_);
+}
+
+void Dealer::shuffle() {
     // Shuffle on from the permutation the last deal left.
     for (int n = 0; n < ShuffleSwaps; ++n) {
         const int i = rollDice();
         const int j = rollDice();
         swapDeck(i, j);
     }
-    auto dealt = [this](int k) {
-        return table[static_cast<std::size_t>(permutation_[static_cast<std::size_t>(k)])];
+}
+
+void Dealer::dealInOrder(HandState& s, const std::array<int, DeckSize>& order) {
+    static const std::vector<Card> table = buildDeck();
+    auto dealt = [&order](int k) {
+        return table[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
     };
 
     // The two hands, sorted by month; cards of one month keep their dealt order.

@@ -25,6 +25,11 @@ class Dealer {
     /// Shuffles on from the last deal and deals into `s`'s hands, floor and pile (the
     /// pile's top card last). The floor cards are not yet entered in the grid.
     void deal(HandState& s);
+    /// Shuffles on from the last deal: `permutation()` is the next deal's order.
+    void shuffle();
+    /// Deals the deck in `order` (deck position k holds table card `order[k]`) into `s`,
+    /// as `deal` does.
+    static void dealInOrder(HandState& s, const std::array<int, DeckSize>& order);
     /// A uniform deck position, 0 to 49.
     [[nodiscard]] int rollDice();
     /// Exchanges two entries of the permutation.

@@ -19,6 +19,7 @@ std::string cardsOutOfPlace(const HandState& s) {
     note(s.pileCard, "the pile");
     note(s.playerGainCard, "the player's captured cards");
     note(s.npcGainCard, "the opponent's captured cards");
+    note(s.phase.heldBonus, "the open floor choice");
     // A bonus card on a bbuck stack stays in the table after the stack is eaten; it lies
     // there only while the stack's month is on the floor.
     for (const auto& [key, card] : s.dicServiceBackup) {

@@ -10,7 +10,8 @@
 /// The deck cards found in no place or in more than one, one line each ("13-1 in no
 /// place", "5-3 in the floor and the player's captured cards"); empty when every card
 /// lies in exactly one place: a hand, the floor, the pile, a side's captured cards, or (a
-/// bonus card) on a bbuck stack whose month is still on the floor.
+/// bonus card) on a bbuck stack whose month is still on the floor or held by an open floor
+/// choice for the flipped card.
 [[nodiscard]] std::string cardsOutOfPlace(const HandState& s);
 
 /// A line when `side`'s score differs from what its captured cards count; else empty.

@@ -48,6 +48,9 @@ RuleSteps answerFourOfAMonth(HandState& s);
 
 /// The player's hand markers for this turn: safe, pairing, bomb.
 void markHand(HandState& s);
+/// Before `side` chooses its card: the player's markers set, and the side's play code
+/// back to an ordinary card.
+void startTurn(HandState& s, Side side);
 /// The card the opponent's fixed priorities play: its hand position.
 [[nodiscard]] std::size_t npcChoice(const HandState& s);
 /// The card the opponent's fixed priorities would play from `side`'s hand.

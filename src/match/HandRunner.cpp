@@ -96,12 +96,7 @@ HandRunResult runHand(HandState& s, Dealer& dealer, Seat& player, Seat& npc,
             return result;
         }
         const Side side = sideOf(s.turn);
-        if (side == Side::Player) {
-            rules::markHand(s);
-            s.iplayerBomb = PlayCode::Plain;
-        } else {
-            s.inpcBomb = PlayCode::Plain;
-        }
+        rules::startTurn(s, side);
         Seat& seat = seatOf(side, player, npc);
         RuleSteps turn = rules::playTurn(s, side, seat.chooseHandCard(s, side), context);
         const bool counted = runStep(s, turn, side, seat);

@@ -43,11 +43,12 @@ void HandState::clearHand() {
     chongtongwin = 0;
     bombCheckNumber.fill(0);
     bombCardsMade = 0;
+    phase = Phase{};
 }
 
 std::ostream& operator<<(std::ostream& out, const HandState& s) {
     out << "turn " << s.turn << " win " << s.win << " whoFirst " << s.whoFirst << " nagari "
-        << s.nagari << " push " << s.pushCount << " | ";
+        << s.nagari << " push " << s.pushCount << " phase " << phaseName(s.phase.kind) << " | ";
     printCards(out, "player", s.playerCard);
     printCards(out, "npc", s.npcCard);
     printCards(out, "floor", s.floorCard);
@@ -89,6 +90,7 @@ std::string differences(const HandState& a, const HandState& b) {
     compare(out, "chongtongwin", a.chongtongwin, b.chongtongwin);
     compare(out, "bombCheckNumber", a.bombCheckNumber, b.bombCheckNumber);
     compare(out, "bombCardsMade", a.bombCardsMade, b.bombCardsMade);
+    compare(out, "phase", a.phase, b.phase);
     compare(out, "nagari", a.nagari, b.nagari);
     compare(out, "whoFirst", a.whoFirst, b.whoFirst);
     compare(out, "pushCount", a.pushCount, b.pushCount);

@@ -12,6 +12,7 @@
 
 #include "cards/Card.h"
 #include "cards/FloorGrid.h"
+#include "match/Phase.h"
 #include "match/RuleCodes.h"
 #include "match/Side.h"
 #include "scoring/ScoreBoard.h"
@@ -60,6 +61,10 @@ struct HandState {
     std::array<int, 12> bombCheckNumber{};
     /// Bomb cards made in this hand, for their names.
     int bombCardsMade = 0;
+
+    /// What the hand waits for, with what the answer needs, as the hand machine keeps it
+    /// (`apply`); the steps run one by one leave it as it is.
+    Phase phase;
 
     // --- carried over from the hands before ---
     /// The drawn-hand multiplier: 1, 2, 4 or 8.

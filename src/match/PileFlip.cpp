@@ -4,6 +4,7 @@
 // go to the side, and a swept floor takes a pi.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "match/RuleEventMaking.h"
 #include "match/RulePlaySteps.h"
@@ -86,10 +87,27 @@ RuleSteps makeBbuck(HandState& s, Side side, std::vector<Card> bonusCards) {
     }
 }
 
+/// The floor cards of the flipped card's month, by floor position, leaving out itself
+/// (it lies last) and, when a card was played, the played card just before it.
+std::vector<std::size_t> flippedCardMatches(const HandState& s, bool afterBombCard) {
+    const std::size_t scanned = s.floorCard.size() - (afterBombCard ? 1 : 2);
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < scanned && i < s.floorCard.size(); ++i) {
+        if (s.floorCard[i].number == s.ioCard.number)
+            at.push_back(i);
+    }
+    return at;
+}
+
+bool afterBombCard(const HandState& s, Side side) {
+    return s.playCodeOf(side) == PlayCode::BombCard;
+}
+
 /// Turns the top card over (bonus cards that come up are kept and the next one turned),
 /// lays it and settles what the played and the flipped card take. `afterBombCard`: no
-/// played card lies on the floor.
-RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
+/// played card lies on the floor. A choice of two floor cards opens `phase`, holding the
+/// flipped bonus cards, and ends the step.
+RuleSteps ioHit(HandState& s, Side side, bool afterBombCard, Phase& phase) {
     std::vector<Card> flippedBonus;
     int serviceCount = 0;
 
@@ -123,12 +141,7 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
     // card just before it.
     const int f = s.ioCard.number;
     const int p = s.hitCard.number;
-    const std::size_t scanned = s.floorCard.size() - (afterBombCard ? 1 : 2);
-    std::vector<std::size_t> sameCardPos;
-    for (std::size_t i = 0; i < scanned && i < s.floorCard.size(); ++i) {
-        if (s.floorCard[i].number == f)
-            sameCardPos.push_back(i);
-    }
+    const std::vector<std::size_t> sameCardPos = flippedCardMatches(s, afterBombCard);
     const bool samePlay = f == p;
 
     switch (sameCardPos.size()) {
@@ -166,12 +179,15 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
                 const Card first = s.floorCard[sameCardPos[0]];
                 const Card second = s.floorCard[sameCardPos[1]];
                 if (side == Side::Player || s.npcAnswers) {
-                    if (first.values == second.values) {
-                        s.chooseNum = 1;
-                    } else {
-                        co_yield askFloorChoice(s, side, first, second);
-                        settleFloorChoice(s, side);
+                    if (first.values != second.values) {
+                        // The step ends at the question; the chosen card and the bonus
+                        // cards are taken once it is answered (`takeChosenForFlippedCard`).
+                        phase.heldBonus = std::move(flippedBonus);
+                        co_yield askFloorChoice(s, phase, side, TurnPart::FlippedCardChosen, first,
+                                                second);
+                        co_return;
                     }
+                    s.chooseNum = 1;
                 } else {
                     s.chooseNum = 0;  // the opponent takes the first in floor order
                 }
@@ -197,9 +213,19 @@ RuleSteps ioHit(HandState& s, Side side, bool afterBombCard) {
 
 }  // namespace
 
-RuleSteps flipAndCapture(HandState& s, Side side) {
+RuleSteps flipPileCard(HandState& s, Side side, Phase& phase) {
     // The pile's card: with a played card, or alone after a bomb card.
-    co_yield ioHit(s, side, s.playCodeOf(side) == PlayCode::BombCard);
+    return ioHit(s, side, afterBombCard(s, side), phase);
+}
+
+RuleSteps takeChosenForFlippedCard(HandState& s, Side side, std::vector<Card> heldBonus) {
+    settleFloorChoice(s, side);
+    const std::vector<std::size_t> sameCardPos = flippedCardMatches(s, afterBombCard(s, side));
+    s.getCard.push_back(s.floorCard[sameCardPos[static_cast<std::size_t>(s.chooseNum)]]);
+    co_yield handOutFlippedBonusCards(s, side, std::move(heldBonus));
+}
+
+RuleSteps takeCaptures(HandState& s, Side side) {
     if (s.win != 0)
         co_return;
 

@@ -46,6 +46,17 @@ RuleSteps eatStackWithPlayedCard(HandState& s, Side side, int month) {
     }
 }
 
+/// The floor cards of the played card's month, by floor position: the played card lies
+/// last and is left out.
+std::vector<std::size_t> handCardMatches(const HandState& s) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i + 1 < s.floorCard.size(); ++i) {
+        if (s.floorCard[i].number == s.hitCard.number)
+            at.push_back(i);
+    }
+    return at;
+}
+
 }  // namespace
 
 void markHand(HandState& s) {
@@ -88,6 +99,12 @@ void markHand(HandState& s) {
     }
 }
 
+void startTurn(HandState& s, Side side) {
+    if (side == Side::Player)
+        markHand(s);
+    s.playCodeOf(side) = PlayCode::Plain;
+}
+
 std::size_t handPositionOf(const std::vector<Card>& hand, const std::string& objectName) {
     std::size_t position = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -97,7 +114,7 @@ std::size_t handPositionOf(const std::vector<Card>& hand, const std::string& obj
     return position;
 }
 
-RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
+RuleSteps playHandCard(HandState& s, Side side, std::size_t position, Phase& phase) {
     std::vector<Card>& hand = s.handOf(side);
     if (hand.empty())
         co_return;
@@ -155,11 +172,7 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
     s.floorCard.push_back(s.hitCard);
 
     // What it finds there of its month.
-    std::vector<std::size_t> sameCardPos;
-    for (std::size_t i = 0; i + 1 < s.floorCard.size(); ++i) {
-        if (s.floorCard[i].number == month)
-            sameCardPos.push_back(i);
-    }
+    const std::vector<std::size_t> sameCardPos = handCardMatches(s);
     switch (sameCardPos.size()) {
         case 0:
             s.getCard.clear();  // nothing to take: the card stays on the floor
@@ -171,12 +184,14 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
             const Card first = s.floorCard[sameCardPos[0]];
             const Card second = s.floorCard[sameCardPos[1]];
             if (side == Side::Player || s.npcAnswers) {
-                if (first.values == second.values) {
-                    s.chooseNum = 1;  // alike: no need to ask
-                } else {
-                    co_yield askFloorChoice(s, side, first, second);
-                    settleFloorChoice(s, side);
+                if (first.values != second.values) {
+                    // The step ends at the question; the chosen card is taken once it is
+                    // answered (`takeChosenForHandCard`).
+                    co_yield askFloorChoice(s, phase, side, TurnPart::HandCardChosen, first,
+                                            second);
+                    co_return;
                 }
+                s.chooseNum = 1;  // alike: no need to ask
             } else {
                 s.chooseNum = first.values < second.values ? 1 : 0;  // the higher card
             }
@@ -192,12 +207,24 @@ RuleSteps playHandCard(HandState& s, Side side, std::size_t position) {
     }
 }
 
-RuleEvent askFloorChoice(HandState& s, Side side, const Card& first, const Card& second) {
+RuleEvent askFloorChoice(HandState& s, Phase& phase, Side side, TurnPart resume, const Card& first,
+                         const Card& second) {
     s.turn = static_cast<int>(Waiting::FloorChoice);
     s.chooseNum = -1;
+    phase.kind = PhaseKind::FloorChoice;
+    phase.side = side;
+    phase.resume = resume;
+    phase.first = first;
+    phase.second = second;
     RuleEvent e = cardEvent(RuleEventKind::FloorChoiceAsked, side, first);
     e.other = second;
     return e;
+}
+
+void takeChosenForHandCard(HandState& s, Side side) {
+    settleFloorChoice(s, side);
+    const std::vector<std::size_t> sameCardPos = handCardMatches(s);
+    s.getCard.push_back(s.floorCard[sameCardPos[static_cast<std::size_t>(s.chooseNum)]]);
 }
 
 void settleFloorChoice(HandState& s, Side side) {

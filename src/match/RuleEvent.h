@@ -70,6 +70,8 @@ struct RuleEvent {
     Sound sound = Sound::CardGain;
     IndicatorRow row = IndicatorRow::Go;
     bool withSound = false;
+
+    friend bool operator==(const RuleEvent&, const RuleEvent&) = default;
 };
 
 /// The event's name, for a failing test and the log.

@@ -9,7 +9,8 @@ namespace {
 /// sanitizer every frame is its own allocation, so that a frame used after its end shows.
 struct FramePool {
     static constexpr std::size_t Granule = 64;
-    static constexpr std::size_t Classes = 32;
+    /// Frames up to 4 kB are kept: the flip's, the largest, is over 2 kB.
+    static constexpr std::size_t Classes = 64;
     static constexpr std::size_t KeptPerClass = 64;
     std::array<std::vector<void*>, Classes> free;
 

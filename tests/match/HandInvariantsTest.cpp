@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Random.h"
+#include "match/AnyLegalSeat.h"
 #include "match/HandRunner.h"
 #include "match/StackedHand.h"
 #include "scoring/Settlement.h"
@@ -75,31 +75,6 @@ TEST(HandInvariantsCheck, FindsAScoreTheCapturedCardsDoNotMake) {
 }
 
 // --- random hands ---------------------------------------------------------------------
-
-/// A seat that plays any card of its hand and gives any answer the question takes, so
-/// that the hands reach what the game's own seats avoid (many Go calls, the lower of two
-/// floor cards, four of a month played on).
-class AnyLegalSeat final : public Seat {
-  public:
-    explicit AnyLegalSeat(std::uint64_t seed) : random_(seed) {}
-    std::size_t chooseHandCard(const HandState& s, Side side) override {
-        const int n = static_cast<int>(s.handOf(side).size());
-        return n == 0 ? 0 : static_cast<std::size_t>(random_.range(0, n - 1));
-    }
-    int chooseFloorCard(const HandState&, Side, const Card&, const Card&) override {
-        return random_.range(0, 1);
-    }
-    int answer(const HandState& s, Side) override {
-        const std::vector<int> legal = rules::legalAnswers(s);
-        if (legal.empty())
-            return 2;
-        return legal[static_cast<std::size_t>(
-            random_.range(0, static_cast<int>(legal.size()) - 1))];
-    }
-
-  private:
-    engine::Random random_;
-};
 
 /// The game's seat of that name, or "any" for a seat playing at random from `seed`.
 std::unique_ptr<Seat> seatNamed(const std::string& name, std::uint64_t seed) {

@@ -1,7 +1,11 @@
 // The rules of a hand in a few lines, as a guide: lay out the cards, play one, and read
 // what the turn reports and the hand it leaves. No table, no clock: a hand is a value.
+// Then the same hand driven by actions: the hand says what it waits for (its phase) and
+// what it takes now (its legal actions); each action returns its events and leaves the
+// hand waiting for the next, and a question is answered by an action too.
 #include <gtest/gtest.h>
 
+#include "match/HandMachine.h"
 #include "match/HandRules.h"
 #include "match/StackedHand.h"
 
@@ -45,6 +49,84 @@ TEST(RulesGuide, APlayedCardTakesItsPairAndTheFlipTakesAnother) {
     EXPECT_EQ(s.playerScore, 0);
     EXPECT_EQ(s.turn, static_cast<int>(Waiting::Npc));
     EXPECT_EQ(cardsOutOfPlace(s), "");
+}
+
+TEST(RulesGuide, ACardPlayedAsAnActionStopsAtTheFloorChoiceWhichAnActionAnswers) {
+    // The player's January pi finds the January gwang and the other January pi on the
+    // floor: the player chooses which it takes.
+    HandState s = StackedHand{
+        .player = {"1-3", "5-1"},
+        .npc = {"2-1", "6-1"},
+        .floor = {"1-1", "1-4", "11-1"},
+        .pileTop = {
+            "10-1"}}.deal();
+    // A hand laid out by hand waits for the card of the side to move (a dealt hand,
+    // `rules::apply(s, Action::dealFromSeed(seed))`, does so by itself).
+    rules::waitForCard(s);
+    EXPECT_EQ(s.phase.kind, PhaseKind::PlayCard);
+    EXPECT_EQ(rules::legalActions(s),
+              (std::vector<Action>{Action::Play{"1-3"}, Action::Play{"5-1"}}));
+
+    // The card is named, not placed: the turn runs to the question and stops there.
+    const rules::Applied played = rules::apply(s, Action::Play{"1-3"});
+    ASSERT_EQ(played.refusal, "");
+    ASSERT_FALSE(played.events.empty());
+    EXPECT_EQ(played.events.back().kind, RuleEventKind::FloorChoiceAsked) << lines(played.events);
+    EXPECT_EQ(s.phase.kind, PhaseKind::FloorChoice);
+    EXPECT_EQ(s.phase.first.fileName, "1-1");
+    EXPECT_EQ(s.phase.second.fileName, "1-4");
+    EXPECT_EQ(rules::legalActions(s),
+              (std::vector<Action>{Action::ChooseFloor{0}, Action::ChooseFloor{1}}));
+
+    // What the hand does not take now is refused, and the hand stays as it was.
+    const HandState asked = s;
+    const rules::Applied wrong = rules::apply(s, Action::Answer{1});
+    EXPECT_EQ(wrong.refusal,
+              "the hand waits for the player's choice of two floor cards, not an answer");
+    EXPECT_EQ(s, asked);
+
+    // The hand at the question is a value: a copy goes on by itself. One takes the gwang,
+    // the other the pi; both turns then run to their end and the opponent moves.
+    HandState other = s;
+    ASSERT_EQ(rules::apply(s, Action::ChooseFloor{0}).refusal, "");
+    ASSERT_EQ(rules::apply(other, Action::ChooseFloor{1}).refusal, "");
+    EXPECT_EQ(sorted(names(s.playerGainCard)), (Names{"1-1", "1-3"}));
+    EXPECT_EQ(sorted(names(other.playerGainCard)), (Names{"1-3", "1-4"}));
+    for (const HandState* hand : {&s, &other}) {
+        EXPECT_EQ(hand->phase.kind, PhaseKind::PlayCard);
+        EXPECT_EQ(hand->phase.side, Side::Npc);
+        EXPECT_EQ(cardsOutOfPlace(*hand), "");
+    }
+}
+
+TEST(RulesGuide, GoOrStopIsAnAnswerAndACopyCanTakeTheOther) {
+    // Fifteen pi captured are six points; the player's September pi takes the other and
+    // makes eight: the turn asks Go or Stop.
+    HandState s = StackedHand{.player = {"9-3", "11-1"},
+                              .npc = {"3-1", "4-1"},
+                              .floor = {"9-4", "12-1"},
+                              .pileTop = {"10-1"},
+                              .playerGain = {"1-3", "1-4", "2-3", "2-4", "3-3", "3-4", "4-3", "4-4",
+                                             "5-3", "5-4", "6-3", "6-4", "7-3", "7-4", "8-3"}}
+                      .deal();
+    rules::waitForCard(s);
+    const rules::Applied played = rules::apply(s, Action::Play{"9-3"});
+    EXPECT_EQ(played.events.back().kind, RuleEventKind::GoStopAsked) << lines(played.events);
+    EXPECT_EQ(s.phase.kind, PhaseKind::GoStop);
+    EXPECT_EQ(rules::legalActions(s), (std::vector<Action>{Action::Answer{1}, Action::Answer{2}}));
+
+    // Go: the hand goes on with the opponent's card. Stop, from a copy: the hand is over.
+    HandState stopped = s;
+    const rules::Applied go = rules::apply(s, Action::Answer{1});
+    EXPECT_EQ(countOf(go.events, RuleEventKind::GoCalled), 1) << lines(go.events);
+    EXPECT_EQ(s.phase.kind, PhaseKind::PlayCard);
+    EXPECT_EQ(s.phase.side, Side::Npc);
+
+    const rules::Applied stop = rules::apply(stopped, Action::Answer{2});
+    EXPECT_EQ(stop.events.back().kind, RuleEventKind::HandEnded) << lines(stop.events);
+    EXPECT_EQ(stopped.phase.kind, PhaseKind::Over);
+    EXPECT_EQ(stopped.win, static_cast<int>(Outcome::PlayerWins));
+    EXPECT_TRUE(rules::legalActions(stopped).empty());
 }
 
 }  // namespace

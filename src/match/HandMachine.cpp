@@ -1,0 +1,212 @@
+#include "match/HandMachine.h"
+
+#include <algorithm>
+
+#include "match/Dealer.h"
+#include "match/RulePlaySteps.h"
+
+namespace {
+
+/// The hand waits for `side`'s card, with the markers and play code of a fresh turn.
+void awaitCard(HandState& s, Side side) {
+    s.phase = Phase{PhaseKind::PlayCard, side};
+    rules::startTurn(s, side);
+}
+
+/// After the opening or a turn: the hand over, or the next side's card.
+void settlePhase(HandState& s) {
+    if (s.win != 0 || (s.turn != 1 && s.turn != 2)) {
+        s.phase = Phase{PhaseKind::Over, Side::Player};
+        return;
+    }
+    awaitCard(s, sideOf(s.turn));
+}
+
+const char* sideName(Side side) {
+    return side == Side::Player ? "the player" : "the opponent";
+}
+
+/// What the hand waits for, in words.
+std::string waitsFor(const Phase& phase) {
+    const std::string who = sideName(phase.side);
+    switch (phase.kind) {
+        case PhaseKind::Deal:
+            return "the deal";
+        case PhaseKind::FourOfAMonth:
+            return "the player's answer to four of a month";
+        case PhaseKind::PlayCard:
+            return who + "'s card";
+        case PhaseKind::FloorChoice:
+            return who + "'s choice of two floor cards";
+        case PhaseKind::SeptemberAnimal:
+            return who + "'s answer on the September animal";
+        case PhaseKind::GoStop:
+            return who + "'s Go or Stop";
+        case PhaseKind::Over:
+            break;
+    }
+    return "nothing: the hand is over";
+}
+
+bool isDeckOrder(const std::array<int, DeckSize>& order) {
+    std::array<bool, DeckSize> seen{};
+    for (const int k : order) {
+        if (k < 0 || k >= DeckSize || seen[static_cast<std::size_t>(k)])
+            return false;
+        seen[static_cast<std::size_t>(k)] = true;
+    }
+    return true;
+}
+
+bool freshHand(const HandState& s) {
+    return s.playerCard.empty() && s.npcCard.empty() && s.floorCard.empty() && s.pileCard.empty() &&
+           s.playerGainCard.empty() && s.npcGainCard.empty() && s.win == 0;
+}
+
+std::string wrongPhase(const Phase& phase, const char* action) {
+    return std::string("the hand waits for ") + waitsFor(phase) + ", not " + action;
+}
+
+struct Refusal {
+    const HandState& s;
+
+    std::string operator()(const Action::Deal& deal) const {
+        if (s.phase.kind != PhaseKind::Deal)
+            return wrongPhase(s.phase, "a deal");
+        if (!freshHand(s))
+            return "the hand is already dealt";
+        if (!isDeckOrder(deal.order))
+            return "the deal is no order of the 50 cards";
+        return {};
+    }
+    std::string operator()(const Action::Play& play) const {
+        if (s.phase.kind != PhaseKind::PlayCard)
+            return wrongPhase(s.phase, "a card");
+        const std::vector<Card>& hand = s.handOf(s.phase.side);
+        if (std::none_of(hand.begin(), hand.end(),
+                         [&play](const Card& c) { return c.fileName == play.card; }))
+            return "\"" + play.card + "\" is not in " + sideName(s.phase.side) + "'s hand";
+        return {};
+    }
+    std::string operator()(const Action::ChooseFloor& choice) const {
+        if (s.phase.kind != PhaseKind::FloorChoice)
+            return wrongPhase(s.phase, "a floor choice");
+        if (choice.index != 0 && choice.index != 1)
+            return "a floor choice is 0 or 1, not " + std::to_string(choice.index);
+        return {};
+    }
+    std::string operator()(const Action::Answer& answer) const {
+        if (s.phase.kind != PhaseKind::FourOfAMonth && s.phase.kind != PhaseKind::SeptemberAnimal &&
+            s.phase.kind != PhaseKind::GoStop)
+            return wrongPhase(s.phase, "an answer");
+        const std::vector<int> legal = rules::legalAnswers(s);
+        if (std::find(legal.begin(), legal.end(), answer.answer) == legal.end())
+            return "the answer " + std::to_string(answer.answer) +
+                   " is not one this question takes";
+        return {};
+    }
+};
+
+/// The deal and the opening: bonus cards on the floor to the leader, then four of a
+/// month looked for.
+std::vector<RuleEvent> dealAndOpen(HandState& s, const Action::Deal& deal) {
+    Dealer::dealInOrder(s, deal.order);
+    if (deal.swapHands)
+        std::swap(s.playerCard, s.npcCard);
+    for (const Card& c : s.floorCard)
+        s.floor.addfloorCard(c);
+    rules::chooseLeader(s);
+    std::vector<RuleEvent> events = rules::takeOpeningBonuses(s).collect();
+    rules::countPi(s, sideOf(s.whoFirst));
+    if (rules::checkFourOfAMonth(s)) {
+        // The player answers, whoever holds the four.
+        s.phase = Phase{PhaseKind::FourOfAMonth, Side::Player};
+        return events;
+    }
+    settlePhase(s);
+    return events;
+}
+
+std::vector<RuleEvent> goOnWithTurn(HandState& s, std::size_t position,
+                                    const rules::RuleContext& ctx) {
+    std::vector<RuleEvent> events = rules::runTurn(s, s.phase, position, ctx).collect();
+    if (s.phase.kind == PhaseKind::PlayCard)
+        awaitCard(s, s.phase.side);
+    return events;
+}
+
+struct Apply {
+    HandState& s;
+    const rules::RuleContext& ctx;
+
+    std::vector<RuleEvent> operator()(const Action::Deal& deal) const {
+        return dealAndOpen(s, deal);
+    }
+    std::vector<RuleEvent> operator()(const Action::Play& play) const {
+        const std::vector<Card>& hand = s.handOf(s.phase.side);
+        const auto at = std::find_if(hand.begin(), hand.end(),
+                                     [&play](const Card& c) { return c.fileName == play.card; });
+        return goOnWithTurn(s, static_cast<std::size_t>(at - hand.begin()), ctx);
+    }
+    std::vector<RuleEvent> operator()(const Action::ChooseFloor& choice) const {
+        rules::answerFloorChoice(s, choice.index);
+        return goOnWithTurn(s, 0, ctx);
+    }
+    std::vector<RuleEvent> operator()(const Action::Answer& answer) const {
+        rules::answerQuestion(s, answer.answer);
+        if (s.phase.kind != PhaseKind::FourOfAMonth)
+            return goOnWithTurn(s, 0, ctx);
+        std::vector<RuleEvent> events = rules::answerFourOfAMonth(s).collect();
+        settlePhase(s);
+        return events;
+    }
+};
+
+}  // namespace
+
+namespace rules {
+
+std::vector<Action> legalActions(const HandState& s) {
+    std::vector<Action> legal;
+    switch (s.phase.kind) {
+        case PhaseKind::Deal:
+            if (freshHand(s))
+                legal.emplace_back(Action::Deal{Dealer::identityPermutation()});
+            break;
+        case PhaseKind::PlayCard:
+            for (const Card& c : s.handOf(s.phase.side))
+                legal.emplace_back(Action::Play{c.fileName});
+            break;
+        case PhaseKind::FloorChoice:
+            legal.emplace_back(Action::ChooseFloor{0});
+            legal.emplace_back(Action::ChooseFloor{1});
+            break;
+        case PhaseKind::FourOfAMonth:
+        case PhaseKind::SeptemberAnimal:
+        case PhaseKind::GoStop:
+            for (const int answer : legalAnswers(s))
+                legal.emplace_back(Action::Answer{answer});
+            break;
+        case PhaseKind::Over:
+            break;
+    }
+    return legal;
+}
+
+std::string refusalOf(const HandState& s, const Action& action) {
+    return std::visit(Refusal{s}, action.what);
+}
+
+Applied apply(HandState& s, const Action& action, const RuleContext& ctx) {
+    Applied applied;
+    applied.refusal = refusalOf(s, action);
+    if (!applied.refused())
+        applied.events = std::visit(Apply{s, ctx}, action.what);
+    return applied;
+}
+
+void waitForCard(HandState& s) {
+    settlePhase(s);
+}
+
+}  // namespace rules

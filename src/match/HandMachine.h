@@ -1,0 +1,42 @@
+// The hand as a state machine: the hand's value holds what it waits for (`phase`, with
+// what the answer needs), `legalActions` lists what may happen now, and `apply` makes one
+// action happen and returns its events, in the order the rule steps give them. An
+// illegal action is refused with a reason and changes nothing. A copy of the hand taken
+// in any phase goes on by itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/Action.h"
+#include "match/HandRules.h"
+#include "match/HandState.h"
+#include "match/RuleEvent.h"
+
+namespace rules {
+
+/// What an action did: its events, or why it was refused.
+struct Applied {
+    std::vector<RuleEvent> events;
+    /// Why the action was refused; empty when it happened.
+    std::string refusal;
+
+    [[nodiscard]] bool refused() const { return !refusal.empty(); }
+};
+
+/// The actions the hand takes now, each legal: in the deal phase one deal (the unshuffled
+/// deck) stands for every deal; a side's cards in hand order; the floor choice's 0 and 1;
+/// a question's answers as `legalAnswers` gives them; none once the hand is over.
+[[nodiscard]] std::vector<Action> legalActions(const HandState& s);
+/// Why the hand cannot take `action` now; empty when it can.
+[[nodiscard]] std::string refusalOf(const HandState& s, const Action& action);
+/// Makes `action` happen to the hand: its events, with the hand in its next phase; or,
+/// for an illegal action, the reason and the hand unchanged. The deal takes a hand as
+/// `startHand` leaves it; `ctx` names the bomb cards.
+Applied apply(HandState& s, const Action& action, const RuleContext& ctx = {});
+
+/// A hand laid out by other means waits for the card of the side whose turn it is, as
+/// after `apply`.
+void waitForCard(HandState& s);
+
+}  // namespace rules
