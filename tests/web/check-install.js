@@ -64,7 +64,7 @@ function wireBytes(page) {
 }
 
 /// Samples the progress bar until the first frame: its values, in order.
-async function progressUntilFirstFrame(page) {
+async function progressUntilFirstFrame(page, shot) {
     const values = [];
     for (;;) {
         const state = await page.evaluate(() => {
@@ -72,8 +72,13 @@ async function progressUntilFirstFrame(page) {
             return { shown: !!(window.Module && Module.firstFrameAt !== undefined),
                      value: bar ? Number(bar.getAttribute('aria-valuenow')) : null };
         });
-        if (state.value !== null && !Number.isNaN(state.value))
+        if (state.value !== null && !Number.isNaN(state.value)) {
             values.push(state.value);
+            if (shot && state.value >= 40) {
+                await page.screenshot({ path: shot });
+                shot = null;
+            }
+        }
         if (state.shown)
             return values;
         await page.waitForTimeout(50);
@@ -119,7 +124,8 @@ async function loadsCompressedWithProgress(browser, url, ratio) {
         await page.addInitScript(RecordFrames);
         const meter = await wireMeter(page, Link);
         await page.goto(url + Table);
-        const values = await progressUntilFirstFrame(page);
+        const values = await progressUntilFirstFrame(
+            page, ratio === 3 ? path.join(Shots, 'install-loading-ratio3.png') : null);
         const first = await page.evaluate(() => Module.firstFrameAt);
         const dealt = await dealtTableAt(page);
         const inBetween = values.filter((v) => v > 0 && v < 100);
