@@ -7,6 +7,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
+const http = require('node:http');
 const path = require('node:path');
 const { firstFrame, tableAtRest, canvasPoint, launchBrowser } = require('./harness');
 
@@ -299,8 +300,23 @@ async function fullScreenAndAwake(browser, url) {
     }
 }
 
+/// The serve command sends the site's files and nothing outside it.
+async function servesOnlyTheSite(url) {
+    const status = (name) => new Promise((resolve, reject) => {
+        const { hostname, port } = new URL(url);
+        http.get({ hostname, port, path: name }, (res) => {
+            res.resume();
+            resolve(res.statusCode);
+        }).on('error', reject);
+    });
+    for (const name of ['/../../../etc/passwd', '/%2e%2e/%2e%2e/etc/passwd', '/..%2fbin%2fgostop.js', '/nothing.js'])
+        assert.equal(await status(name), 404, `${name} was served`);
+    assert.equal(await status('/gostop.js'), 200);
+}
+
 async function main() {
     const server = await webServe();
+    await servesOnlyTheSite(server.url);
     const browser = await launchBrowser();
     const errors = [];
     browser.on('disconnected', () => {});
