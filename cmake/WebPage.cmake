@@ -30,3 +30,27 @@ target_link_options(gostop PRIVATE
     "SHELL:--pre-js ${web_storage}"
     "SHELL:--pre-js ${web_audio}")
 set_target_properties(gostop PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_storage};${web_audio}")
+
+# The page's icons (the web manifest's, the favicon, the home-screen one): the desktop
+# icon's PNG sizes, drawn from its SVG by the game's own renderer built for node, as the
+# desktop build draws its own.
+set(GOSTOP_APP_ID io.github.gostop.GoStop)
+set(web_icon_svg ${CMAKE_SOURCE_DIR}/packaging/icons/${GOSTOP_APP_ID}.svg)
+set(web_icon_sizes 32 180 192 512)
+set(web_icon_dir ${CMAKE_BINARY_DIR}/web-icons)
+add_executable(gostop-web-icon ${CMAKE_SOURCE_DIR}/packaging/RenderIcon.cpp)
+gostop_include_root(gostop-web-icon platform/sdl ${GOSTOP_USES_platform/sdl})
+target_link_libraries(gostop-web-icon PRIVATE gostop_sdl)
+target_link_options(gostop-web-icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
+    -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+set_target_properties(gostop-web-icon PROPERTIES SUFFIX ".js")
+set(web_icon_pngs)
+foreach(size IN LISTS web_icon_sizes)
+    list(APPEND web_icon_pngs ${web_icon_dir}/${size}x${size}/apps/${GOSTOP_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${web_icon_pngs}
+    COMMAND node $<TARGET_FILE:gostop-web-icon> ${web_icon_svg} ${web_icon_dir} ${GOSTOP_APP_ID}
+            ${web_icon_sizes}
+    DEPENDS gostop-web-icon ${web_icon_svg}
+    COMMENT "Drawing the page's icons")
+add_custom_target(gostop_web_icons DEPENDS ${web_icon_pngs})

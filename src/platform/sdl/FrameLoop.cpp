@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -98,10 +99,15 @@ bool FrameLoop::frame(engine::RealClock& clock, double sleptSec, int& status) {
 #ifdef __EMSCRIPTEN__
 namespace {
 
-// The page's hooks (index.html): a new picture is on the canvas; the game has ended.
+// The page's hooks (index.html): a new picture is on the canvas; another scene shows
+// (the table keeps the screen awake); the game has ended.
 EM_JS(void, tellPageFrameShown, (int count), {
     if (Module.onFrameShown)
         Module.onFrameShown(count);
+});
+EM_JS(void, tellPageSceneShown, (const char* name), {
+    if (Module.onSceneShown)
+        Module.onSceneShown(UTF8ToString(name));
 });
 EM_JS(void, tellPageQuit, (int status), {
     if (Module.onQuit)
@@ -118,6 +124,7 @@ int FrameLoop::runInBrowser() {
         engine::RealClock clock;
         int status = 0;
         int shown = 0;
+        std::string scene;
     };
     static Run run{this, engine::RealClock(settings_.timeScale)};
     emscripten_set_main_loop_arg(
@@ -128,6 +135,10 @@ int FrameLoop::runInBrowser() {
             if (r.loop->framesShown_ != r.shown) {
                 r.shown = r.loop->framesShown_;
                 tellPageFrameShown(r.shown);
+            }
+            if (r.loop->world_->sceneName() != r.scene && !r.loop->world_->sceneAwaitsStart()) {
+                r.scene = r.loop->world_->sceneName();
+                tellPageSceneShown(r.scene.c_str());
             }
             if (!goOn) {
                 emscripten_cancel_main_loop();
