@@ -18,7 +18,7 @@
     var noSpace = 51;  // ENOSPC
     // Cleared when another tab has taken the game over: this one writes nothing more.
     var keeping = true;
-    var notKeptText = '이 브라우저는 사이트 데이터를 막고 있어요\n게임을 해도 진행 상황이 남지 않아요';
+    var notKeptText = '사이트 데이터가 막혀 있어요\n게임을 해도 진행 상황이 남지 않아요';
 
     // The site's storage, or null when the browser blocks it.
     function siteStorage() {
