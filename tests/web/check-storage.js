@@ -121,9 +121,13 @@ async function fullStorage(browser, url) {
 }
 
 // Two tabs: the second waits and offers to take over; taking over reads the newest
-// save, and the first then stands still and writes nothing.
-async function twoTabs(browser, url) {
+// save, and the first then stands still and writes nothing. The same where the browser
+// gives the page no Web Lock (plain http from another computer): the tabs ask each other
+// over a BroadcastChannel.
+async function twoTabs(browser, url, withLocks) {
     const context = await browser.newContext({ viewport: Phone.viewport });
+    if (!withLocks)
+        await context.addInitScript(() => { delete Navigator.prototype.locks; });
     const first = await openPage(context, url);
     await firstFrame(first);
     await tableAtRest(first, 1500, 30000);
@@ -134,7 +138,10 @@ async function twoTabs(browser, url) {
     assert.ok((await pageText(second, 'page-question')).includes('다른 탭에서 열려 있어요'));
     await second.waitForTimeout(1500);
     assert.equal(await second.evaluate(() => Module.framesShown), 0, 'the second tab played');
-    await second.screenshot({ path: shot('elsewhere') });
+    if (withLocks)
+        await second.screenshot({ path: shot('elsewhere') });
+    else
+        assert.equal(await second.evaluate(() => navigator.locks), undefined);
 
     // The first tab saves once more (an item spent), then the second takes over.
     await first.keyboard.press('l');
@@ -159,7 +166,8 @@ async function twoTabs(browser, url) {
     assert.equal((await dataFolder(first))['gudt.bin'], (await stored(first))['gudt.bin']);
     assert.deepEqual([...first.errors, ...second.errors], []);
     await context.close();
-    console.log('two tabs: one plays at a time, and the one that takes over reads the newest save');
+    console.log(`two tabs (${withLocks ? 'a Web Lock' : 'a BroadcastChannel'}): one plays at a time, ` +
+                'and the one that takes over reads the newest save');
 }
 
 // The gallery on a phone: a touch on the picture buzzes the phone, 저장 downloads the
@@ -241,7 +249,8 @@ async function main() {
     try {
         await blockedStorage(browser, url);
         await fullStorage(browser, url);
-        await twoTabs(browser, url);
+        await twoTabs(browser, url, true);
+        await twoTabs(browser, url, false);
         await galleryOnAPhone(browser, site);
         await hiddenTab(browser, url);
     } finally {
