@@ -15,7 +15,7 @@ var pageNotice = (function () {
             'position:fixed;left:50%;transform:translateX(-50%);z-index:10;box-sizing:border-box;' +
             'width:min(86vw,calc(86vh*540/960));padding:0.9em 1.1em;border-radius:0.8em;' +
             'background:rgba(20,20,20,0.88);color:#fff;text-align:center;white-space:pre-line;' +
-            'word-break:keep-all;' +
+            'word-break:keep-all;border:1px solid rgba(255,255,255,0.18);' +
             'line-height:1.45;font:min(4.4vw,2.5vh)/1.45 ' + font + ';';
         return element;
     }
