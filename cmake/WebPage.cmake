@@ -1,6 +1,7 @@
 # The web page's program (gostop.js, gostop.wasm and gostop.data, the packed files): the
 # assets the game reads, the two Nanum faces at /fonts, and the script that keeps the
-# data folder in the browser's storage. scripts/web-build puts them into a site folder.
+# data folder in the browser's storage (with the page's notices, its pause and its guard
+# of one tab at a time). scripts/web-build puts them into a site folder.
 set(GOSTOP_WEB_FONT_DIR /usr/share/fonts/truetype/nanum CACHE PATH "where the Nanum fonts are")
 set(web_stage ${CMAKE_BINARY_DIR}/web-files)
 file(REMOVE_RECURSE ${web_stage})
@@ -20,6 +21,11 @@ endforeach()
 
 set(web_storage ${CMAKE_SOURCE_DIR}/packaging/web/storage.js)
 set(web_audio ${CMAKE_SOURCE_DIR}/packaging/web/audio.js)
+set(web_page_scripts
+    ${CMAKE_SOURCE_DIR}/packaging/web/page-notice.js
+    ${CMAKE_SOURCE_DIR}/packaging/web/page-pause.js
+    ${CMAKE_SOURCE_DIR}/packaging/web/one-tab.js)
+list(TRANSFORM web_page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE web_page_options)
 target_link_options(gostop PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
@@ -27,9 +33,10 @@ target_link_options(gostop PRIVATE
     -sFORCE_FILESYSTEM=1
     "SHELL:--preload-file ${web_stage}/assets@/assets"
     "SHELL:--preload-file ${web_stage}/fonts@/fonts"
+    ${web_page_options}
     "SHELL:--pre-js ${web_storage}"
     "SHELL:--pre-js ${web_audio}")
-set_target_properties(gostop PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_storage};${web_audio}")
+set_target_properties(gostop PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_page_scripts};${web_storage};${web_audio}")
 
 # The page's icons (the web manifest's, the favicon, the home-screen one): the desktop
 # icon's PNG sizes, drawn from its SVG by the game's own renderer built for node, as the

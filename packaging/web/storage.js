@@ -4,11 +4,33 @@
 // stores the new contents under the file's key, in one synchronous call, and only then
 // takes place. So a completed save is in the browser's storage before the game goes on,
 // and neither a reload nor a closed tab can take it back; a save that does not fit in
-// the storage fails as a full disk would, and the old file stays.
+// the storage fails as a full disk would, and the old file stays (the game then tells
+// the player that it could not save).
+//
+// A browser that blocks the site's data throws at the first touch of localStorage: the
+// game then plays all the same, with its data folder in memory only, and the page says
+// once that nothing will be kept. Where the storage works, the game starts only once
+// this tab holds the game (one-tab.js), and reads the storage at that moment, so that a
+// tab that takes the game over starts from the newest save.
 (function () {
     var dataDir = '/data';
     var prefix = 'gostop:data/';
     var noSpace = 51;  // ENOSPC
+    // Cleared when another tab has taken the game over: this one writes nothing more.
+    var keeping = true;
+    var notKeptText = '사이트 데이터가 막혀 있어요\n게임을 해도 진행 상황이 남지 않아요';
+
+    // The site's storage, or null when the browser blocks it.
+    function siteStorage() {
+        try {
+            var storage = window.localStorage;
+            storage.getItem(prefix);
+            return storage;
+        } catch (e) {
+            console.warn('the browser storage is blocked (' + e + '); nothing of the game is kept');
+            return null;
+        }
+    }
 
     function keyOf(path) {
         var name = PATH.normalize(path);
@@ -62,6 +84,8 @@
         FS.rename = function (from, to) {
             var fromKey = keyOf(from);
             var toKey = keyOf(to);
+            if (!keeping)
+                toKey = fromKey = null;
             var before = toKey === null ? null : localStorage.getItem(toKey);
             if (toKey !== null) {
                 try {
@@ -89,14 +113,28 @@
         FS.unlink = function (path) {
             unlink(path);
             var key = keyOf(path);
-            if (key !== null)
+            if (key !== null && keeping)
                 localStorage.removeItem(key);
         };
     }
 
     Module.preRun = Module.preRun || [];
     Module.preRun.push(function () {
-        restore();
-        keepRenames();
+        if (siteStorage() === null) {
+            FS.mkdirTree(dataDir);
+            pageNotice.tell(notKeptText, 8);
+            return;
+        }
+        addRunDependency('one-tab');
+        oneTab.hold(
+            function () {
+                restore();
+                keepRenames();
+                removeRunDependency('one-tab');
+            },
+            function () {
+                keeping = false;
+                pagePause.set('elsewhere', true);
+            });
     });
 })();

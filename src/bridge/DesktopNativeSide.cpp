@@ -73,6 +73,10 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
             engine::logLine("no gallery picture is shown to save");
             return;
         }
+        if (world->services().downloads != nullptr) {
+            offerGalleryPicture(*world, page);
+            return;
+        }
         if (auto file = saveGalleryPicture(*world, page)) {
             std::string text = "그림을 저장했어요\n";
             text.append(shownPath(*file));
@@ -85,6 +89,12 @@ void DesktopNativeSide::call(const std::string& method, const std::vector<std::s
         const std::string page = args.empty() ? std::string() : args.front();
         if (page.size() != 1 || page[0] < '1' || page[0] > '4') {
             engine::logLine("no gallery page '" + page + "' to set as wallpaper");
+            return;
+        }
+        if (world->services().downloads != nullptr) {
+            // A web page has no way to the device's wallpaper; the picture can be saved.
+            Toast::show(*world, BrowserWallpaperText);
+            engine::logLine("a web page cannot set the wallpaper");
             return;
         }
         // Saved first: the wallpaper is the saved file.

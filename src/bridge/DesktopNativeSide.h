@@ -1,6 +1,7 @@
 // The native side of the desktop game: the exit question is our own popup over the
 // current screen, and its answers reach "AndroidManager" as the phone's would; the
-// gallery's pictures go to the user's pictures folder, and to the wallpaper.
+// gallery's pictures go to the user's pictures folder, and to the wallpaper. In a web
+// browser the same side serves the page: a picture is a download there.
 #pragma once
 
 #include <string>
@@ -21,6 +22,10 @@ class ExitQuestion : public engine::Behaviour {
 
     void awake() override;
 };
+
+/// Said in a browser, where the wallpaper is not the page's to change.
+inline constexpr const char* BrowserWallpaperText =
+    "브라우저에서는 배경화면을 바꿀 수 없어요\n저장으로 그림을 받아 직접 바꿔 주세요";
 
 class DesktopNativeSide final : public engine::NativeSide {
   public:

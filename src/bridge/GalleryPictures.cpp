@@ -107,7 +107,18 @@ std::filesystem::path picturesFolder() {
     return homeFolder() / "Pictures";
 }
 
-std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, int page) {
+namespace {
+
+/// The art of a page's picture and the size it is drawn at.
+struct PictureArt {
+    std::filesystem::path svg;
+    int width = 0;
+    int height = 0;
+};
+
+/// The art of the picture a page shows; none when there is nothing to draw or nothing
+/// to draw it with (said in a toast and the log).
+std::optional<PictureArt> pictureArt(engine::World& world, int page) {
     std::string name = "Gallery_";
     name.append(std::to_string(page));
     const engine::GameObject* shown = world.find(name);
@@ -120,13 +131,26 @@ std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, in
              std::string("the gallery picture ").append(name).append(" is not drawn yet"));
         return std::nullopt;
     }
-    engine::PictureSaver* saver = world.services().pictures;
-    if (saver == nullptr) {
+    if (world.services().pictures == nullptr) {
         tell(world, "여기서는 그림을 저장할 수 없어요",
              "the gallery picture cannot be saved: this run draws no pictures");
         return std::nullopt;
     }
+    return PictureArt{art->file.is_absolute() ? art->file : manifest->folder() / art->file,
+                      static_cast<int>(art->size.x * PixelsPerUnit),
+                      static_cast<int>(art->size.y * PixelsPerUnit)};
+}
 
+std::string pictureFileName(int page) {
+    return std::string("gostop-stage-").append(std::to_string(page)).append(".png");
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, int page) {
+    const std::optional<PictureArt> art = pictureArt(world, page);
+    if (!art)
+        return std::nullopt;
     const std::filesystem::path folder = picturesFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -136,14 +160,10 @@ std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, in
                  .append(folder.string()));
         return std::nullopt;
     }
-    const std::filesystem::path file =
-        folder / std::string("gostop-stage-").append(std::to_string(page)).append(".png");
-    const std::filesystem::path svg =
-        art->file.is_absolute() ? art->file : manifest->folder() / art->file;
-    const int width = static_cast<int>(art->size.x * PixelsPerUnit);
-    const int height = static_cast<int>(art->size.y * PixelsPerUnit);
+    const std::filesystem::path file = folder / pictureFileName(page);
     std::string error;
-    const std::optional<std::string> png = saver->drawPng(svg, width, height, error);
+    const std::optional<std::string> png =
+        world.services().pictures->drawPng(art->svg, art->width, art->height, error);
     if (!png) {
         tell(world, twoLines("그림을 저장하지 못했어요", shownPath(folder)),
              std::string("the gallery picture was not saved: ").append(error));
@@ -159,6 +179,26 @@ std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, in
     }
     engine::logLine(std::string("the gallery picture is saved as ").append(file.string()));
     return file;
+}
+
+bool offerGalleryPicture(engine::World& world, int page) {
+    engine::FileOffer* downloads = world.services().downloads;
+    const std::optional<PictureArt> art =
+        downloads != nullptr ? pictureArt(world, page) : std::nullopt;
+    if (!art)
+        return false;
+    const std::string name = pictureFileName(page);
+    std::string error;
+    const std::optional<std::string> png =
+        world.services().pictures->drawPng(art->svg, art->width, art->height, error);
+    if (!png || !downloads->offer(name, "image/png", *png, error)) {
+        tell(world, "그림을 내려받지 못했어요",
+             std::string("the gallery picture was not offered as a download: ").append(error));
+        return false;
+    }
+    Toast::show(world, twoLines("그림을 내려받았어요", name));
+    engine::logLine(std::string("the gallery picture is offered as the download ").append(name));
+    return true;
 }
 
 // --- the wallpaper ----------------------------------------------------------------------

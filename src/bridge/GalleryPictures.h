@@ -1,6 +1,8 @@
 // The desktop's answers to the gallery's picture calls: the shown picture saved as a PNG
 // in the user's pictures folder, and that file set as the desktop's wallpaper where the
-// desktop has a standard way to do it. Each outcome is told in a toast on the screen.
+// desktop has a standard way to do it. In a web browser the picture is a download, and
+// the wallpaper, which a page cannot set, is said to be the player's to set. Each outcome
+// is told in a toast on the screen.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +27,11 @@ class World;
 /// Saves the gallery picture of a page (1 to 4) as a PNG; the file, or none when it
 /// could not be saved (said in a toast and the log).
 std::optional<std::filesystem::path> saveGalleryPicture(engine::World& world, int page);
+
+/// Offers the gallery picture of a page (1 to 4) as a download, where the run hands its
+/// files to the person that way (`Services::downloads`): true when it was offered; every
+/// outcome is said in a toast and the log.
+bool offerGalleryPicture(engine::World& world, int page);
 
 /// The programs that set `file` as the wallpaper on the desktop named as in
 /// $XDG_CURRENT_DESKTOP, with `gsettings` as the program's file; the first one is the

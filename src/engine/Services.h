@@ -68,6 +68,16 @@ class PictureSaver {
                                                              std::string& error) = 0;
 };
 
+/// Hands a file the game made to the person, where the game has no folder of theirs to
+/// write it in: a web page offers it as the browser's download.
+class FileOffer {
+  public:
+    virtual ~FileOffer() = default;
+    /// Offers `bytes` under the file name `name`; false, with the reason, when it cannot.
+    [[nodiscard]] virtual bool offer(const std::string& name, const std::string& mimeType,
+                                     const std::string& bytes, std::string& error) = 0;
+};
+
 class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
@@ -94,6 +104,8 @@ struct Services {
     NativeSide* native = nullptr;
     LinkOpener* links = nullptr;
     PictureSaver* pictures = nullptr;
+    /// Set where saved pictures go to the person as downloads, not into a folder.
+    FileOffer* downloads = nullptr;
     std::filesystem::path dataDir;
     LongWork longWork = LongWork::AtOnce;
 };

@@ -58,6 +58,26 @@ class FailingPictureSaver final : public engine::PictureSaver {
     }
 };
 
+/// A browser's downloads: records what it is offered, and refuses when told to.
+class RecordingDownloads final : public engine::FileOffer {
+  public:
+    struct Offer {
+        std::string name, mimeType, bytes;
+    };
+    [[nodiscard]] bool offer(const std::string& name, const std::string& mimeType,
+                             const std::string& bytes, std::string& error) override {
+        if (refuse) {
+            error = "the browser refused";
+            return false;
+        }
+        offered.push_back({name, mimeType, bytes});
+        return true;
+    }
+
+    bool refuse = false;
+    std::vector<Offer> offered;
+};
+
 std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -262,6 +282,34 @@ TEST_F(GalleryPictureTest, APictureThatCannotBeSavedIsToldAndNothingElseHappens)
         EXPECT_TRUE(runner.started.empty()) << "no wallpaper without a picture";
     }
     std::filesystem::remove(blocker);
+}
+
+// A web page has no pictures folder and no wallpaper: the shown picture is the player's
+// download, and the wallpaper button says plainly that the page cannot, never that it did.
+TEST_F(GalleryPictureTest, InABrowserThePictureIsADownloadAndTheWallpaperIsThePlayers) {
+    RecordingDownloads downloads;
+    hw.world().services().downloads = &downloads;
+    const ScopedEnv named{"XDG_CURRENT_DESKTOP", std::string("GNOME")};
+
+    desktop.call("movePhoto", {});
+    ASSERT_EQ(downloads.offered.size(), 1u);
+    EXPECT_EQ(downloads.offered[0].name, "gostop-stage-2.png");
+    EXPECT_EQ(downloads.offered[0].mimeType, "image/png");
+    EXPECT_EQ(downloads.offered[0].bytes, "picture /art/stage.svg 800x1200");
+    EXPECT_EQ(toast(), "그림을 내려받았어요\ngostop-stage-2.png");
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "no file in a folder nobody sees";
+
+    desktop.call("setWallpaper", {"2"});
+    settle();
+    EXPECT_EQ(toast(), BrowserWallpaperText);
+    EXPECT_TRUE(runner.started.empty());
+    EXPECT_EQ(downloads.offered.size(), 1u);
+
+    // A download the browser does not start is said to have failed.
+    downloads.refuse = true;
+    desktop.call("movePhoto", {});
+    EXPECT_EQ(toast(), "그림을 내려받지 못했어요");
+    EXPECT_NE(hw.logLines().back().find("the browser refused"), std::string::npos);
 }
 
 TEST_F(GalleryPictureTest, ThePicturesFolderIsTheOneTheUserNamed) {

@@ -85,6 +85,9 @@ engine::Services DesktopPlatform::services(engine::PreferenceStore& prefs,
     s.localClock = &clock;
     s.native = &native_;
     s.links = &links_;
+    // In a browser a saved picture is the player's download.
+    if (BrowserDownloads::Available)
+        s.downloads = &downloads_;
     s.dataDir = std::move(dataDir);
     s.longWork = ThreadsAvailable ? engine::LongWork::OnAThread : engine::LongWork::ASliceAFrame;
     return s;

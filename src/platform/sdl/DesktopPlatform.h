@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "platform/sdl/BrowserDownloads.h"
 #include "platform/sdl/DesktopNative.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
@@ -84,6 +85,7 @@ class DesktopPlatform {
     std::uint64_t drawnRevision_ = 0;  // the world's scene revision it shows
     DesktopNative native_;
     XdgLinkOpener links_;
+    BrowserDownloads downloads_;
 };
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -10,7 +14,30 @@ constexpr double ShakeSec = 0.2;
 constexpr double AmplitudePx = 6;
 constexpr double SwingsPerSec = 25;
 
+#ifdef __EMSCRIPTEN__
+// A desktop browser has the call too, with nothing to buzz: only a device whose main
+// pointer is a finger is taken to vibrate. False when the call is missing or refused
+// (a browser vibrates only after the player has touched the page).
+EM_JS(int, vibrateInPage, (int ms), {
+    try {
+        if (typeof navigator.vibrate != 'function' || !matchMedia('(pointer: coarse)').matches)
+            return 0;
+        return navigator.vibrate(ms) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+#endif
+
 }  // namespace
+
+void SdlVibration::vibrate() {
+#ifdef __EMSCRIPTEN__
+    if (vibrateInPage(static_cast<int>(ShakeSec * 1000)) != 0)
+        return;
+#endif
+    startedAt_ = Clock::now();
+}
 
 bool SdlVibration::shaking() const {
     if (!startedAt_)

@@ -1,5 +1,6 @@
 // The desktop's vibration: a desk does not shake, so the view does, a few pixels to and
-// fro for a fifth of a second.
+// fro for a fifth of a second. A web page on a phone buzzes the phone instead, through
+// the browser's vibration call, where the browser has one.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,7 @@ namespace platform {
 
 class SdlVibration final : public engine::VibrationService {
   public:
-    void vibrate() override { startedAt_ = Clock::now(); }
+    void vibrate() override;
 
     /// How far the view is pushed now, in pixels; (0, 0) when it is not shaking.
     /// `pixelScale` grows the shake with the size of the view (1 at 540 pixels wide).
