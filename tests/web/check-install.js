@@ -216,6 +216,9 @@ async function secondStartOffline(browser, url) {
                 await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
         });
         await installable(page);
+        // The first visit ends, as a player's does: one tab plays at a time, and a second
+        // open tab would only offer to take the game over.
+        await page.close();
         await context.setOffline(true);
         for (const address of [url + Table, url + '?seed=11&scene=Scene_Main']) {
             const offline = await context.newPage();
