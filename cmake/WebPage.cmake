@@ -20,6 +20,7 @@ endforeach()
 
 set(web_storage ${CMAKE_SOURCE_DIR}/packaging/web/storage.js)
 set(web_audio ${CMAKE_SOURCE_DIR}/packaging/web/audio.js)
+set(web_phone ${CMAKE_SOURCE_DIR}/packaging/web/phone.js)
 target_link_options(gostop PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
@@ -28,5 +29,6 @@ target_link_options(gostop PRIVATE
     "SHELL:--preload-file ${web_stage}/assets@/assets"
     "SHELL:--preload-file ${web_stage}/fonts@/fonts"
     "SHELL:--pre-js ${web_storage}"
-    "SHELL:--pre-js ${web_audio}")
-set_target_properties(gostop PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_storage};${web_audio}")
+    "SHELL:--pre-js ${web_audio}"
+    "SHELL:--pre-js ${web_phone}")
+set_target_properties(gostop PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_storage};${web_audio};${web_phone}")
