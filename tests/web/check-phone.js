@@ -265,6 +265,12 @@ async function landscapeHint(browser, server) {
     await page.waitForTimeout(300);
     assert.ok(!(await hint.isVisible()), 'the hint stays on an upright phone');
     assert.equal(await page.locator('canvas').evaluate((c) => getComputedStyle(c).visibility), 'visible');
+    // Turned upright, the table is drawn anew at the canvas's new size, as sharp.
+    await tableAtRest(page, 1500, 30000);
+    const row = await outlineRow(page);
+    assert.ok(Math.abs(row.width - row.cssWidth * 3) <= 1 && Math.abs(row.height - row.cssHeight * 3) <= 1,
+              `turned upright, the canvas holds ${row.width}x${row.height} pixels for ${row.cssWidth}x${row.cssHeight}`);
+    assert.equal(measureOutline(row).width, 6, 'turned upright, the card outline is not 6 pixels wide');
     await context.close();
     // A wide desktop window has no touch screen and keeps the game.
     const desktop = await browser.newPage({ viewport: { width: 1280, height: 500 } });
