@@ -24,7 +24,8 @@ set(web_audio ${CMAKE_SOURCE_DIR}/packaging/web/audio.js)
 set(web_page_scripts
     ${CMAKE_SOURCE_DIR}/packaging/web/page-notice.js
     ${CMAKE_SOURCE_DIR}/packaging/web/page-pause.js
-    ${CMAKE_SOURCE_DIR}/packaging/web/one-tab.js)
+    ${CMAKE_SOURCE_DIR}/packaging/web/one-tab.js
+    ${CMAKE_SOURCE_DIR}/packaging/web/phone.js)
 list(TRANSFORM web_page_scripts PREPEND "SHELL:--pre-js " OUTPUT_VARIABLE web_page_options)
 target_link_options(gostop PRIVATE
     -sENVIRONMENT=web

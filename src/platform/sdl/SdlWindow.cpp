@@ -8,6 +8,7 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "platform/sdl/CanvasPicture.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/WindowPlace.h"
 
@@ -96,6 +97,14 @@ void keepFrameOnDisplay(SDL_Window* window) {
         SDL_SetWindowPosition(window, at->x + left, at->y + top);
 }
 
+// A web page draws in software into a picture of the canvas's pixel size (CanvasPicture):
+// the browser's own renderers would draw at the size in CSS pixels.
+#ifdef __EMSCRIPTEN__
+constexpr bool InBrowser = true;
+#else
+constexpr bool InBrowser = false;
+#endif
+
 // Without a display there are no events but a quit from a signal, and SDL would look for
 // one every millisecond: the wait looks this often instead.
 constexpr Uint32 OffscreenPollMs = 50;
@@ -147,7 +156,7 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
     }
     if (settings.position && !settings.fullscreen && !offscreen_)
         keepFrameOnDisplay(window_.get());
-    if (!offscreen_) {
+    if (!offscreen_ && !InBrowser) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
@@ -176,7 +185,15 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
 
 bool SdlWindow::rebuildSoftwareRenderer() {
     renderer_.reset();
+#ifdef __EMSCRIPTEN__
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    canvasSurface_ = width > 0 && height > 0 ? makeCanvasSurface(width, height) : nullptr;
+    surface_ = canvasSurface_.get();
+#else
     surface_ = SDL_GetWindowSurface(window_.get());
+#endif
     if (surface_ != nullptr)
         renderer_.reset(SDL_CreateSoftwareRenderer(surface_));
     if (!renderer_) {
@@ -192,8 +209,12 @@ void SdlWindow::present() {
     // For the software renderer this only carries out what it has queued; the window
     // then shows its surface.
     SDL_RenderPresent(renderer_.get());
+#ifdef __EMSCRIPTEN__
+    showOnCanvas(*surface_);
+#else
     if (software_)
         SDL_UpdateWindowSurface(window_.get());
+#endif
 }
 
 SDL_Point SdlWindow::pixelSize() const {

@@ -87,6 +87,7 @@ class SdlWindow {
     WindowPtr window_;
     RendererPtr renderer_;
     SDL_Surface* surface_ = nullptr;  // the window's own, for the software renderer
+    SurfacePtr canvasSurface_;        // a web page's: the canvas's pixels (CanvasPicture)
     bool videoStarted_ = false;
     bool software_ = false;
     bool offscreen_ = false;
