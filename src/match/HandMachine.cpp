@@ -107,60 +107,36 @@ struct Refusal {
     }
 };
 
-/// The deal and the opening: bonus cards on the floor to the leader, then four of a
-/// month looked for.
-std::vector<RuleEvent> dealAndOpen(HandState& s, const Action::Deal& deal) {
+/// The deal laid out: the cards dealt, the floor cards entered in the grid and the leader
+/// chosen. The opening's bonus cards follow as a step.
+void deal(HandState& s, const Action::Deal& deal) {
     Dealer::dealInOrder(s, deal.order);
     if (deal.swapHands)
         std::swap(s.playerCard, s.npcCard);
     for (const Card& c : s.floorCard)
         s.floor.addfloorCard(c);
     rules::chooseLeader(s);
-    std::vector<RuleEvent> events = rules::takeOpeningBonuses(s).collect();
+}
+
+/// After the opening's bonus cards: the pi counted, then four of a month looked for.
+void open(HandState& s) {
     rules::countPi(s, sideOf(s.whoFirst));
     if (rules::checkFourOfAMonth(s)) {
         // The player answers, whoever holds the four.
         s.phase = Phase{PhaseKind::FourOfAMonth, Side::Player};
-        return events;
+        return;
     }
     settlePhase(s);
-    return events;
 }
 
-std::vector<RuleEvent> goOnWithTurn(HandState& s, std::size_t position,
-                                    const rules::RuleContext& ctx) {
-    std::vector<RuleEvent> events = rules::runTurn(s, s.phase, position, ctx).collect();
-    if (s.phase.kind == PhaseKind::PlayCard)
-        awaitCard(s, s.phase.side);
-    return events;
+std::size_t positionOf(const HandState& s, const Action::Play& play) {
+    const std::vector<Card>& hand = s.handOf(s.phase.side);
+    const auto at = std::find_if(hand.begin(), hand.end(),
+                                 [&play](const Card& c) { return c.fileName == play.card; });
+    return static_cast<std::size_t>(at - hand.begin());
 }
 
-struct Apply {
-    HandState& s;
-    const rules::RuleContext& ctx;
-
-    std::vector<RuleEvent> operator()(const Action::Deal& deal) const {
-        return dealAndOpen(s, deal);
-    }
-    std::vector<RuleEvent> operator()(const Action::Play& play) const {
-        const std::vector<Card>& hand = s.handOf(s.phase.side);
-        const auto at = std::find_if(hand.begin(), hand.end(),
-                                     [&play](const Card& c) { return c.fileName == play.card; });
-        return goOnWithTurn(s, static_cast<std::size_t>(at - hand.begin()), ctx);
-    }
-    std::vector<RuleEvent> operator()(const Action::ChooseFloor& choice) const {
-        rules::answerFloorChoice(s, choice.index);
-        return goOnWithTurn(s, 0, ctx);
-    }
-    std::vector<RuleEvent> operator()(const Action::Answer& answer) const {
-        rules::answerQuestion(s, answer.answer);
-        if (s.phase.kind != PhaseKind::FourOfAMonth)
-            return goOnWithTurn(s, 0, ctx);
-        std::vector<RuleEvent> events = rules::answerFourOfAMonth(s).collect();
-        settlePhase(s);
-        return events;
-    }
-};
+const rules::RuleContext NumberedBombCards{};
 
 }  // namespace
 
@@ -199,10 +175,72 @@ std::string refusalOf(const HandState& s, const Action& action) {
 
 Applied apply(HandState& s, const Action& action, const RuleContext& ctx) {
     Applied applied;
-    applied.refusal = refusalOf(s, action);
-    if (!applied.refused())
-        applied.events = std::visit(Apply{s, ctx}, action.what);
+    Stepping stepping(s, action, ctx);
+    applied.refusal = stepping.refusal();
+    while (const RuleEvent* e = stepping.next())
+        applied.events.push_back(*e);
     return applied;
+}
+
+Stepping::Stepping(HandState& s, const Action& action) : Stepping(s, action, NumberedBombCards) {}
+
+Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx)
+    : s_(s), refusal_(refusalOf(s, action)) {
+    if (!refusal_.empty())
+        return;
+    struct Start {
+        Stepping& on;
+        const RuleContext& ctx;
+
+        void operator()(const Action::Deal& d) const {
+            deal(on.s_, d);
+            on.steps_ = takeOpeningBonuses(on.s_);
+            on.then_ = Then::Open;
+        }
+        void operator()(const Action::Play& play) const { on.turn(positionOf(on.s_, play), ctx); }
+        void operator()(const Action::ChooseFloor& choice) const {
+            answerFloorChoice(on.s_, choice.index);
+            on.turn(0, ctx);
+        }
+        void operator()(const Action::Answer& answer) const {
+            answerQuestion(on.s_, answer.answer);
+            if (on.s_.phase.kind != PhaseKind::FourOfAMonth) {
+                on.turn(0, ctx);
+                return;
+            }
+            on.steps_ = answerFourOfAMonth(on.s_);
+            on.then_ = Then::Settle;
+        }
+    };
+    std::visit(Start{*this, ctx}, action.what);
+}
+
+void Stepping::turn(std::size_t position, const RuleContext& ctx) {
+    steps_ = runTurn(s_, s_.phase, position, ctx);
+    then_ = Then::AwaitCard;
+}
+
+const RuleEvent* Stepping::next() {
+    if (then_ == Then::Done)
+        return nullptr;
+    if (const RuleEvent* e = steps_.next())
+        return e;
+    switch (then_) {
+        case Then::Open:
+            open(s_);
+            break;
+        case Then::AwaitCard:
+            if (s_.phase.kind == PhaseKind::PlayCard)
+                awaitCard(s_, s_.phase.side);
+            break;
+        case Then::Settle:
+            settlePhase(s_);
+            break;
+        case Then::Done:
+            break;
+    }
+    then_ = Then::Done;
+    return nullptr;
 }
 
 void waitForCard(HandState& s) {
