@@ -9,7 +9,14 @@ namespace {
 
 /// The hand waits for `side`'s card, with the markers and play code of a fresh turn.
 void awaitCard(HandState& s, Side side) {
-    s.phase = Phase{PhaseKind::PlayCard, side};
+    // Field by field: a search's played-out hands pass here at every card.
+    Phase& phase = s.phase;
+    phase.kind = PhaseKind::PlayCard;
+    phase.side = side;
+    phase.resume = TurnPart::HandCard;
+    if (phase.first.isCard() || phase.second.isCard())
+        phase.first = phase.second = Card{};
+    phase.heldBonus.clear();
     rules::startTurn(s, side);
 }
 
@@ -67,6 +74,24 @@ std::string wrongPhase(const Phase& phase, const char* action) {
     return std::string("the hand waits for ") + waitsFor(phase) + ", not " + action;
 }
 
+/// Where the side to move holds the card of that name; the hand's size when it does not.
+std::size_t positionOf(const HandState& s, const std::string& card) {
+    const std::vector<Card>& hand = s.handOf(s.phase.side);
+    // Names are a few letters: compared letter by letter, with no call for each card.
+    auto sameName = [&card](const Card& c) {
+        const std::string& name = c.fileName;
+        if (name.size() != card.size())
+            return false;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (name[i] != card[i])
+                return false;
+        }
+        return true;
+    };
+    const auto at = std::find_if(hand.begin(), hand.end(), sameName);
+    return static_cast<std::size_t>(at - hand.begin());
+}
+
 struct Refusal {
     const HandState& s;
 
@@ -82,9 +107,7 @@ struct Refusal {
     std::string operator()(const Action::Play& play) const {
         if (s.phase.kind != PhaseKind::PlayCard)
             return wrongPhase(s.phase, "a card");
-        const std::vector<Card>& hand = s.handOf(s.phase.side);
-        if (std::none_of(hand.begin(), hand.end(),
-                         [&play](const Card& c) { return c.fileName == play.card; }))
+        if (positionOf(s, play.card) == s.handOf(s.phase.side).size())
             return "\"" + play.card + "\" is not in " + sideName(s.phase.side) + "'s hand";
         return {};
     }
@@ -99,8 +122,7 @@ struct Refusal {
         if (s.phase.kind != PhaseKind::FourOfAMonth && s.phase.kind != PhaseKind::SeptemberAnimal &&
             s.phase.kind != PhaseKind::GoStop)
             return wrongPhase(s.phase, "an answer");
-        const std::vector<int> legal = rules::legalAnswers(s);
-        if (std::find(legal.begin(), legal.end(), answer.answer) == legal.end())
+        if (!rules::takesAnswer(s, answer.answer))
             return "the answer " + std::to_string(answer.answer) +
                    " is not one this question takes";
         return {};
@@ -127,13 +149,6 @@ void open(HandState& s) {
         return;
     }
     settlePhase(s);
-}
-
-std::size_t positionOf(const HandState& s, const Action::Play& play) {
-    const std::vector<Card>& hand = s.handOf(s.phase.side);
-    const auto at = std::find_if(hand.begin(), hand.end(),
-                                 [&play](const Card& c) { return c.fileName == play.card; });
-    return static_cast<std::size_t>(at - hand.begin());
 }
 
 const rules::RuleContext NumberedBombCards{};
@@ -184,8 +199,17 @@ Applied apply(HandState& s, const Action& action, const RuleContext& ctx) {
 
 Stepping::Stepping(HandState& s, const Action& action) : Stepping(s, action, NumberedBombCards) {}
 
-Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx)
-    : s_(s), refusal_(refusalOf(s, action)) {
+Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx) : s_(s) {
+    // A card is looked for once: where it lies is what the turn needs.
+    if (const auto* play = std::get_if<Action::Play>(&action.what);
+        play != nullptr && s.phase.kind == PhaseKind::PlayCard) {
+        const std::size_t position = positionOf(s, play->card);
+        if (position < s.handOf(s.phase.side).size()) {
+            turn(position, ctx);
+            return;
+        }
+    }
+    refusal_ = refusalOf(s, action);
     if (!refusal_.empty())
         return;
     struct Start {
@@ -197,7 +221,9 @@ Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx)
             on.steps_ = takeOpeningBonuses(on.s_);
             on.then_ = Then::Open;
         }
-        void operator()(const Action::Play& play) const { on.turn(positionOf(on.s_, play), ctx); }
+        void operator()(const Action::Play& play) const {
+            on.turn(positionOf(on.s_, play.card), ctx);
+        }
         void operator()(const Action::ChooseFloor& choice) const {
             answerFloorChoice(on.s_, choice.index);
             on.turn(0, ctx);
@@ -220,18 +246,15 @@ void Stepping::turn(std::size_t position, const RuleContext& ctx) {
     then_ = Then::AwaitCard;
 }
 
-const RuleEvent* Stepping::next() {
-    if (then_ == Then::Done)
-        return nullptr;
-    if (const RuleEvent* e = steps_.next())
-        return e;
+const RuleEvent* Stepping::finish() {
     switch (then_) {
         case Then::Open:
             open(s_);
             break;
         case Then::AwaitCard:
+            // The turn's end has set the phase: the next card's turn starts.
             if (s_.phase.kind == PhaseKind::PlayCard)
-                awaitCard(s_, s_.phase.side);
+                startTurn(s_, s_.phase.side);
             break;
         case Then::Settle:
             settlePhase(s_);

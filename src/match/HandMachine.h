@@ -39,8 +39,8 @@ Applied apply(HandState& s, const Action& action, const RuleContext& ctx = {});
 /// An action made to happen one event at a time, for whoever shows each event with the
 /// hand exactly as it stands at that event: each `next()` advances the hand to the
 /// action's next event; once it gives none, the hand waits in its next phase, as after
-/// `apply`. An illegal action gives no event and changes nothing. The hand (and `ctx`)
-/// must outlive it.
+/// `apply`. An illegal action gives no event and changes nothing. One left before its end
+/// leaves the hand where its last event put it. The hand (and `ctx`) must outlive it.
 class Stepping {
   public:
     /// The bomb cards numbered as they are made.
@@ -53,7 +53,13 @@ class Stepping {
     [[nodiscard]] const std::string& refusal() const { return refusal_; }
     [[nodiscard]] bool refused() const { return !refusal_.empty(); }
     /// The action's next event, which lives until the next call; none once it is done.
-    const RuleEvent* next();
+    const RuleEvent* next() {
+        if (then_ == Then::Done)
+            return nullptr;
+        if (const RuleEvent* e = steps_.next())
+            return e;
+        return finish();
+    }
 
   private:
     /// What the hand does once the step's events are over.
@@ -64,6 +70,8 @@ class Stepping {
         Done,
     };
     void turn(std::size_t position, const RuleContext& ctx);
+    /// What the hand does once the step's events are over; no event.
+    const RuleEvent* finish();
 
     HandState& s_;
     RuleSteps steps_;
