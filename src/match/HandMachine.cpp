@@ -74,21 +74,25 @@ std::string wrongPhase(const Phase& phase, const char* action) {
     return std::string("the hand waits for ") + waitsFor(phase) + ", not " + action;
 }
 
-/// Where the side to move holds the card of that name; the hand's size when it does not.
-std::size_t positionOf(const HandState& s, const std::string& card) {
-    const std::vector<Card>& hand = s.handOf(s.phase.side);
-    // Names are a few letters: compared letter by letter, with no call for each card.
-    auto sameName = [&card](const Card& c) {
-        const std::string& name = c.fileName;
-        if (name.size() != card.size())
+/// Names are a few letters: compared letter by letter, with no call for each card.
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
             return false;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            if (name[i] != card[i])
-                return false;
-        }
-        return true;
-    };
-    const auto at = std::find_if(hand.begin(), hand.end(), sameName);
+    }
+    return true;
+}
+
+/// Where the side to move holds the card played; the hand's size when it does not.
+std::size_t positionOf(const HandState& s, const Action::Play& play) {
+    const std::vector<Card>& hand = s.handOf(s.phase.side);
+    if (play.seenAt < hand.size() && sameName(hand[play.seenAt].fileName, play.card))
+        return play.seenAt;
+    const auto at = std::find_if(hand.begin(), hand.end(), [&play](const Card& c) {
+        return sameName(c.fileName, play.card);
+    });
     return static_cast<std::size_t>(at - hand.begin());
 }
 
@@ -107,7 +111,7 @@ struct Refusal {
     std::string operator()(const Action::Play& play) const {
         if (s.phase.kind != PhaseKind::PlayCard)
             return wrongPhase(s.phase, "a card");
-        if (positionOf(s, play.card) == s.handOf(s.phase.side).size())
+        if (positionOf(s, play) == s.handOf(s.phase.side).size())
             return "\"" + play.card + "\" is not in " + sideName(s.phase.side) + "'s hand";
         return {};
     }
@@ -166,7 +170,7 @@ std::vector<Action> legalActions(const HandState& s) {
             break;
         case PhaseKind::PlayCard:
             for (const Card& c : s.handOf(s.phase.side))
-                legal.emplace_back(Action::Play{c.fileName});
+                legal.emplace_back(Action::Play{c.fileName, legal.size()});
             break;
         case PhaseKind::FloorChoice:
             legal.emplace_back(Action::ChooseFloor{0});
@@ -203,7 +207,7 @@ Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx) :
     // A card is looked for once: where it lies is what the turn needs.
     if (const auto* play = std::get_if<Action::Play>(&action.what);
         play != nullptr && s.phase.kind == PhaseKind::PlayCard) {
-        const std::size_t position = positionOf(s, play->card);
+        const std::size_t position = positionOf(s, *play);
         if (position < s.handOf(s.phase.side).size()) {
             turn(position, ctx);
             return;
@@ -221,9 +225,7 @@ Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx) :
             on.steps_ = takeOpeningBonuses(on.s_);
             on.then_ = Then::Open;
         }
-        void operator()(const Action::Play& play) const {
-            on.turn(positionOf(on.s_, play.card), ctx);
-        }
+        void operator()(const Action::Play& play) const { on.turn(positionOf(on.s_, play), ctx); }
         void operator()(const Action::ChooseFloor& choice) const {
             answerFloorChoice(on.s_, choice.index);
             on.turn(0, ctx);

@@ -72,7 +72,7 @@ void playTurn(HandState& s, Side side, std::size_t position, int floorChoice,
     const std::vector<Card>& hand = s.handOf(side);
     if (s.phase.kind != PhaseKind::PlayCard || s.phase.side != side || position >= hand.size())
         return;
-    if (driver.act(s, Action::Play{hand[position].fileName}).empty())
+    if (driver.act(s, Action::Play{hand[position].fileName, position}).empty())
         finishTurn(s, driver);
 }
 

@@ -83,7 +83,9 @@ Action Seat::choose(const HandState& s, Side side) {
         case PhaseKind::PlayCard: {
             const std::vector<Card>& hand = s.handOf(side);
             const std::size_t position = chooseHandCard(s, side);
-            return Action::Play{position < hand.size() ? hand[position].fileName : std::string()};
+            if (position >= hand.size())
+                return Action::Play{std::string()};
+            return Action::Play{hand[position].fileName, position};
         }
         case PhaseKind::FloorChoice:
             return Action::ChooseFloor{chooseFloorCard(s, side, s.phase.first, s.phase.second)};
