@@ -37,8 +37,8 @@ class PolicySeat final : public Seat {
     int firstFloorChoice_;
 };
 
-/// The hand handed over where `side` is to play a card (as the table hands it, with no
-/// phase kept) waits for that card.
+/// The hand handed over at the start of a turn (as the table hands it, with no phase
+/// kept) waits for the card of the side whose turn it is.
 void awaitCard(HandState& s);
 /// The hand handed over at `side`'s open question (as the table hands it, with no phase
 /// kept) waits for its answer, to go on where the turn asked it.
