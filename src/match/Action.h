@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -24,8 +25,12 @@ struct Action {
     };
     /// The side to move plays its card of that name ("3-2", or a bomb card's name).
     struct Play {
+        static constexpr std::size_t Unknown = static_cast<std::size_t>(-1);
         std::string card;
-        friend bool operator==(const Play&, const Play&) = default;
+        /// Where the chooser saw the card in the hand, when it knows: the hand looks there
+        /// first. Only the name says which card is played.
+        std::size_t seenAt = Unknown;
+        friend bool operator==(const Play& a, const Play& b) { return a.card == b.card; }
     };
     /// Of the two floor cards offered, the first (0) or the second (1).
     struct ChooseFloor {

@@ -9,7 +9,14 @@ namespace {
 
 /// The hand waits for `side`'s card, with the markers and play code of a fresh turn.
 void awaitCard(HandState& s, Side side) {
-    s.phase = Phase{PhaseKind::PlayCard, side};
+    // Field by field: a search's played-out hands pass here at every card.
+    Phase& phase = s.phase;
+    phase.kind = PhaseKind::PlayCard;
+    phase.side = side;
+    phase.resume = TurnPart::HandCard;
+    if (phase.first.isCard() || phase.second.isCard())
+        phase.first = phase.second = Card{};
+    phase.heldBonus.clear();
     rules::startTurn(s, side);
 }
 
@@ -67,6 +74,28 @@ std::string wrongPhase(const Phase& phase, const char* action) {
     return std::string("the hand waits for ") + waitsFor(phase) + ", not " + action;
 }
 
+/// Names are a few letters: compared letter by letter, with no call for each card.
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+/// Where the side to move holds the card played; the hand's size when it does not.
+std::size_t positionOf(const HandState& s, const Action::Play& play) {
+    const std::vector<Card>& hand = s.handOf(s.phase.side);
+    if (play.seenAt < hand.size() && sameName(hand[play.seenAt].fileName, play.card))
+        return play.seenAt;
+    const auto at = std::find_if(hand.begin(), hand.end(), [&play](const Card& c) {
+        return sameName(c.fileName, play.card);
+    });
+    return static_cast<std::size_t>(at - hand.begin());
+}
+
 struct Refusal {
     const HandState& s;
 
@@ -82,9 +111,7 @@ struct Refusal {
     std::string operator()(const Action::Play& play) const {
         if (s.phase.kind != PhaseKind::PlayCard)
             return wrongPhase(s.phase, "a card");
-        const std::vector<Card>& hand = s.handOf(s.phase.side);
-        if (std::none_of(hand.begin(), hand.end(),
-                         [&play](const Card& c) { return c.fileName == play.card; }))
+        if (positionOf(s, play) == s.handOf(s.phase.side).size())
             return "\"" + play.card + "\" is not in " + sideName(s.phase.side) + "'s hand";
         return {};
     }
@@ -99,68 +126,36 @@ struct Refusal {
         if (s.phase.kind != PhaseKind::FourOfAMonth && s.phase.kind != PhaseKind::SeptemberAnimal &&
             s.phase.kind != PhaseKind::GoStop)
             return wrongPhase(s.phase, "an answer");
-        const std::vector<int> legal = rules::legalAnswers(s);
-        if (std::find(legal.begin(), legal.end(), answer.answer) == legal.end())
+        if (!rules::takesAnswer(s, answer.answer))
             return "the answer " + std::to_string(answer.answer) +
                    " is not one this question takes";
         return {};
     }
 };
 
-/// The deal and the opening: bonus cards on the floor to the leader, then four of a
-/// month looked for.
-std::vector<RuleEvent> dealAndOpen(HandState& s, const Action::Deal& deal) {
+/// The deal laid out: the cards dealt, the floor cards entered in the grid and the leader
+/// chosen. The opening's bonus cards follow as a step.
+void deal(HandState& s, const Action::Deal& deal) {
     Dealer::dealInOrder(s, deal.order);
     if (deal.swapHands)
         std::swap(s.playerCard, s.npcCard);
     for (const Card& c : s.floorCard)
         s.floor.addfloorCard(c);
     rules::chooseLeader(s);
-    std::vector<RuleEvent> events = rules::takeOpeningBonuses(s).collect();
+}
+
+/// After the opening's bonus cards: the pi counted, then four of a month looked for.
+void open(HandState& s) {
     rules::countPi(s, sideOf(s.whoFirst));
     if (rules::checkFourOfAMonth(s)) {
         // The player answers, whoever holds the four.
         s.phase = Phase{PhaseKind::FourOfAMonth, Side::Player};
-        return events;
+        return;
     }
     settlePhase(s);
-    return events;
 }
 
-std::vector<RuleEvent> goOnWithTurn(HandState& s, std::size_t position,
-                                    const rules::RuleContext& ctx) {
-    std::vector<RuleEvent> events = rules::runTurn(s, s.phase, position, ctx).collect();
-    if (s.phase.kind == PhaseKind::PlayCard)
-        awaitCard(s, s.phase.side);
-    return events;
-}
-
-struct Apply {
-    HandState& s;
-    const rules::RuleContext& ctx;
-
-    std::vector<RuleEvent> operator()(const Action::Deal& deal) const {
-        return dealAndOpen(s, deal);
-    }
-    std::vector<RuleEvent> operator()(const Action::Play& play) const {
-        const std::vector<Card>& hand = s.handOf(s.phase.side);
-        const auto at = std::find_if(hand.begin(), hand.end(),
-                                     [&play](const Card& c) { return c.fileName == play.card; });
-        return goOnWithTurn(s, static_cast<std::size_t>(at - hand.begin()), ctx);
-    }
-    std::vector<RuleEvent> operator()(const Action::ChooseFloor& choice) const {
-        rules::answerFloorChoice(s, choice.index);
-        return goOnWithTurn(s, 0, ctx);
-    }
-    std::vector<RuleEvent> operator()(const Action::Answer& answer) const {
-        rules::answerQuestion(s, answer.answer);
-        if (s.phase.kind != PhaseKind::FourOfAMonth)
-            return goOnWithTurn(s, 0, ctx);
-        std::vector<RuleEvent> events = rules::answerFourOfAMonth(s).collect();
-        settlePhase(s);
-        return events;
-    }
-};
+const rules::RuleContext NumberedBombCards{};
 
 }  // namespace
 
@@ -175,7 +170,7 @@ std::vector<Action> legalActions(const HandState& s) {
             break;
         case PhaseKind::PlayCard:
             for (const Card& c : s.handOf(s.phase.side))
-                legal.emplace_back(Action::Play{c.fileName});
+                legal.emplace_back(Action::Play{c.fileName, legal.size()});
             break;
         case PhaseKind::FloorChoice:
             legal.emplace_back(Action::ChooseFloor{0});
@@ -199,10 +194,78 @@ std::string refusalOf(const HandState& s, const Action& action) {
 
 Applied apply(HandState& s, const Action& action, const RuleContext& ctx) {
     Applied applied;
-    applied.refusal = refusalOf(s, action);
-    if (!applied.refused())
-        applied.events = std::visit(Apply{s, ctx}, action.what);
+    Stepping stepping(s, action, ctx);
+    applied.refusal = stepping.refusal();
+    while (const RuleEvent* e = stepping.next())
+        applied.events.push_back(*e);
     return applied;
+}
+
+Stepping::Stepping(HandState& s, const Action& action) : Stepping(s, action, NumberedBombCards) {}
+
+Stepping::Stepping(HandState& s, const Action& action, const RuleContext& ctx) : s_(s) {
+    // A card is looked for once: where it lies is what the turn needs.
+    if (const auto* play = std::get_if<Action::Play>(&action.what);
+        play != nullptr && s.phase.kind == PhaseKind::PlayCard) {
+        const std::size_t position = positionOf(s, *play);
+        if (position < s.handOf(s.phase.side).size()) {
+            turn(position, ctx);
+            return;
+        }
+    }
+    refusal_ = refusalOf(s, action);
+    if (!refusal_.empty())
+        return;
+    struct Start {
+        Stepping& on;
+        const RuleContext& ctx;
+
+        void operator()(const Action::Deal& d) const {
+            deal(on.s_, d);
+            on.steps_ = takeOpeningBonuses(on.s_);
+            on.then_ = Then::Open;
+        }
+        void operator()(const Action::Play& play) const { on.turn(positionOf(on.s_, play), ctx); }
+        void operator()(const Action::ChooseFloor& choice) const {
+            answerFloorChoice(on.s_, choice.index);
+            on.turn(0, ctx);
+        }
+        void operator()(const Action::Answer& answer) const {
+            answerQuestion(on.s_, answer.answer);
+            if (on.s_.phase.kind != PhaseKind::FourOfAMonth) {
+                on.turn(0, ctx);
+                return;
+            }
+            on.steps_ = answerFourOfAMonth(on.s_);
+            on.then_ = Then::Settle;
+        }
+    };
+    std::visit(Start{*this, ctx}, action.what);
+}
+
+void Stepping::turn(std::size_t position, const RuleContext& ctx) {
+    steps_ = runTurn(s_, s_.phase, position, ctx);
+    then_ = Then::AwaitCard;
+}
+
+const RuleEvent* Stepping::finish() {
+    switch (then_) {
+        case Then::Open:
+            open(s_);
+            break;
+        case Then::AwaitCard:
+            // The turn's end has set the phase: the next card's turn starts.
+            if (s_.phase.kind == PhaseKind::PlayCard)
+                startTurn(s_, s_.phase.side);
+            break;
+        case Then::Settle:
+            settlePhase(s_);
+            break;
+        case Then::Done:
+            break;
+    }
+    then_ = Then::Done;
+    return nullptr;
 }
 
 void waitForCard(HandState& s) {

@@ -79,6 +79,8 @@ RuleSteps playTurn(HandState& s, Side side, std::size_t position, const RuleCont
 /// choice of two floor cards, 1 and 2 for Go or Stop, the September animal and four of
 /// a month (only 2 when the four were not the player's own).
 [[nodiscard]] std::vector<int> legalAnswers(const HandState& s);
+/// True when the open question takes `answer` (one of `legalAnswers`).
+[[nodiscard]] bool takesAnswer(const HandState& s, int answer);
 /// The player chose floor card 0 or 1; false when no choice is open.
 bool answerFloorChoice(HandState& s, int index);
 /// The answer to the open Go/Stop, September-animal or four-of-a-month question.

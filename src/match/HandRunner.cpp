@@ -1,40 +1,38 @@
 #include "match/HandRunner.h"
 
+#include "match/HandDriver.h"
 #include "match/HandInvariants.h"
-
-#include <algorithm>
 
 namespace {
 
-/// Turns a hand may take before the run calls it stuck: far more than 20 cards allow.
-constexpr int MostTurns = 200;
+/// Checks every card's place and the score at the end of each turn (and of the opening):
+/// the score only after a turn that counted it (a bonus card's replay and a third bbuck
+/// do not).
+class InvariantWatch final : public HandWatcher {
+  public:
+    explicit InvariantWatch(std::string& fault) : fault_(fault) {}
 
-Seat& seatOf(Side side, Seat& player, Seat& npc) {
-    return side == Side::Player ? player : npc;
-}
-
-/// Runs a step to its end, each question answered by the side's seat; true when the
-/// step counted the side's score (a bonus card's replay and a third bbuck do not).
-bool runStep(HandState& s, RuleSteps& steps, Side side, Seat& seat) {
-    bool counted = false;
-    while (const RuleEvent* e = steps.next()) {
-        switch (e->kind) {
-            case RuleEventKind::ScoreCounted:
-                counted = counted || e->side == side;
-                break;
-            case RuleEventKind::FloorChoiceAsked:
-                rules::answerFloorChoice(s, seat.chooseFloorCard(s, side, e->card, e->other));
-                break;
-            case RuleEventKind::SeptemberAnimalAsked:
-            case RuleEventKind::GoStopAsked:
-                rules::answerQuestion(s, seat.answer(s, side));
-                break;
-            default:
-                break;
-        }
+    void event(const HandState&, const RuleEvent& e) override {
+        counted_ = counted_ || (e.kind == RuleEventKind::ScoreCounted && e.side == turnSide_);
     }
-    return counted;
-}
+    bool acted(const HandState& s, const Action&) override { return check(s); }
+
+    /// At the end of the opening or of a turn: true while all is well.
+    bool check(const HandState& s) {
+        if (isQuestion(s.phase.kind))
+            return true;
+        fault_ = invariantFaults(s, turnSide_, counted_);
+        turnSide_ = s.phase.side;
+        counted_ = false;
+        return fault_.empty();
+    }
+
+  private:
+    std::string& fault_;
+    /// The side whose turn it is; the opening is checked as the player's.
+    Side turnSide_ = Side::Player;
+    bool counted_ = false;
+};
 
 }  // namespace
 
@@ -56,53 +54,26 @@ void startHand(HandState& s, std::int64_t playerMoney, std::int64_t npcMoney, in
 HandRunResult runHand(HandState& s, Dealer& dealer, Seat& player, Seat& npc,
                       const HandRunOptions& options) {
     HandRunResult result;
-    // Bomb cards numbered as they are made: the step holds on to its context.
-    const rules::RuleContext context;
-    auto faultAfter = [&](Side side, bool counted) {
-        if (!options.checkInvariants)
-            return false;
-        result.fault = invariantFaults(s, side, counted);
-        return !result.fault.empty();
-    };
+    // Bomb cards numbered as they are made.
+    HandDriver driver(player, npc);
+    InvariantWatch invariants(result.fault);
+    HandWatcher* watch = options.checkInvariants ? &invariants : nullptr;
 
-    // The deal, and the floor cards entered in the grid.
-    dealer.deal(s);
     s.npcAnswers = npc.answersForNpc();
-    if (options.swapHands)
-        std::swap(s.playerCard, s.npcCard);
-    for (const Card& c : s.floorCard)
-        s.floor.addfloorCard(c);
-
-    // The opening: bonus cards on the floor to the leader, then four of a month.
-    rules::chooseLeader(s);
-    RuleSteps opening = rules::takeOpeningBonuses(s);
-    opening.finish();
-    rules::countPi(s, sideOf(s.whoFirst));
-    if (rules::checkFourOfAMonth(s)) {
-        const int wanted = player.answer(s, Side::Player);
-        const std::vector<int> legal = rules::legalAnswers(s);
-        const bool allowed = std::find(legal.begin(), legal.end(), wanted) != legal.end();
-        rules::answerQuestion(s, allowed ? wanted : legal.back());
-        RuleSteps answer = rules::answerFourOfAMonth(s);
-        answer.finish();
-    }
-    if (faultAfter(Side::Player, false))
+    Action::Deal deal = Action::nextDeal(dealer);
+    deal.swapHands = options.swapHands;
+    if (std::string refusal = driver.act(s, deal, watch); !refusal.empty()) {
+        result.fault = refusal;
         return result;
-
-    // The turns, until the hand ends.
-    for (int turns = 0; s.win == 0; ++turns) {
-        if (turns >= MostTurns || (s.turn != 1 && s.turn != 2)) {
-            result.fault = "the hand did not end (turn " + std::to_string(s.turn) + ")";
-            return result;
-        }
-        const Side side = sideOf(s.turn);
-        rules::startTurn(s, side);
-        Seat& seat = seatOf(side, player, npc);
-        RuleSteps turn = rules::playTurn(s, side, seat.chooseHandCard(s, side), context);
-        const bool counted = runStep(s, turn, side, seat);
-        if (faultAfter(side, counted))
-            return result;
     }
+    if (watch != nullptr && !invariants.check(s))
+        return result;
+    if (std::string fault = driver.run(s, watch); !fault.empty()) {
+        result.fault = fault;
+        return result;
+    }
+    if (!result.fault.empty())
+        return result;
     result.win = s.win;
     return result;
 }

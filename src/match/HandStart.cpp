@@ -88,21 +88,30 @@ RuleSteps answerFourOfAMonth(HandState& s) {
     co_yield endHand(s, number(side));
 }
 
-std::vector<int> legalAnswers(const HandState& s) {
+bool takesAnswer(const HandState& s, int answer) {
     switch (static_cast<Waiting>(s.turn)) {
         case Waiting::FloorChoice:
-            return {0, 1};
+            return answer == 0 || answer == 1;
         case Waiting::GoOrStop:
         case Waiting::SeptemberAnimal:
-            return {1, 2};
+            return answer == 1 || answer == 2;
         case Waiting::FourOfAMonth:
             // The player's own four may be claimed or played on; the others are confirmed.
-            if (s.chongtongwin == static_cast<int>(FourOfAMonthList::PlayerHand))
-                return {1, 2};
-            return {2};
+            return answer == 2 ||
+                   (answer == 1 &&
+                    s.chongtongwin == static_cast<int>(FourOfAMonthList::PlayerHand));
         default:
-            return {};
+            return false;
     }
+}
+
+std::vector<int> legalAnswers(const HandState& s) {
+    std::vector<int> legal;
+    for (const int answer : {0, 1, 2}) {
+        if (takesAnswer(s, answer))
+            legal.push_back(answer);
+    }
+    return legal;
 }
 
 bool answerFloorChoice(HandState& s, int index) {

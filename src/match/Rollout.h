@@ -1,13 +1,14 @@
 // A hand played out fast to its end by a simple player on both seats, for the thinking
-// opponent to see where a move leads: the rules alone on a copy of a hand, every
-// question answered on the spot, and the end valued in money at the hand's stake.
+// opponent to see where a move leads: the rules alone on a copy of a hand, driven on
+// from the phase it waits in, every question answered on the spot, and the end valued in
+// money at the hand's stake.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "match/HandRules.h"
 #include "match/HandState.h"
+#include "match/Seat.h"
 
 /// Who plays both seats of a played-out hand.
 enum class RolloutPolicy {
@@ -20,21 +21,37 @@ enum class RolloutPolicy {
 
 namespace rollout {
 
-/// The card the policy plays from `side`'s hand.
-[[nodiscard]] std::size_t handCard(const HandState& s, Side side, RolloutPolicy policy);
-/// The policy's answer to the open question of `side`.
-[[nodiscard]] int answer(const HandState& s, Side side, RolloutPolicy policy);
+/// A seat played by the policy. The first choice of two floor cards it is asked is
+/// `firstFloorChoice` when that is 0 or 1; the later ones are the policy's.
+class PolicySeat final : public Seat {
+  public:
+    explicit PolicySeat(RolloutPolicy policy, int firstFloorChoice = -1)
+        : policy_(policy), firstFloorChoice_(firstFloorChoice) {}
+    std::size_t chooseHandCard(const HandState& s, Side side) override;
+    int chooseFloorCard(const HandState& s, Side side, const Card& first,
+                        const Card& second) override;
+    int answer(const HandState& s, Side side) override;
 
-/// Runs a step to its end, each question answered by the policy; the first choice of two
-/// floor cards is `firstFloorChoice` when it is 0 or 1.
-void runStep(HandState& s, RuleSteps& steps, Side side, RolloutPolicy policy,
-             int firstFloorChoice = -1);
+  private:
+    RolloutPolicy policy_;
+    int firstFloorChoice_;
+};
+
+/// The hand handed over at the start of a turn (as the table hands it, with no phase
+/// kept) waits for the card of the side whose turn it is.
+void awaitCard(HandState& s);
+/// The hand handed over at `side`'s open question (as the table hands it, with no phase
+/// kept) waits for its answer, to go on where the turn asked it.
+void awaitAnswer(HandState& s, Side side);
 
 /// `side` plays the card at `position` (the first choice of two floor cards
-/// `floorChoice`, when 0 or 1) and its turn runs to its end.
+/// `floorChoice`, when 0 or 1) and its turn runs to its end, each question answered by
+/// the policy.
 void playTurn(HandState& s, Side side, std::size_t position, int floorChoice, RolloutPolicy policy);
+/// The open question answered `answer`, and the turn run to its end.
+void answerQuestion(HandState& s, int answer, RolloutPolicy policy);
 
-/// Plays the hand from the start of a turn to its end.
+/// Plays the hand from the phase it waits in to its end.
 void playOut(HandState& s, RolloutPolicy policy);
 
 /// The money `side` has won at the hand's end (negative when lost, 0 when drawn), at

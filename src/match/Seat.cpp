@@ -1,5 +1,6 @@
 #include "match/Seat.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "match/BuiltInPlayer.h"
@@ -76,6 +77,30 @@ class StrongSeat final : public Seat {
 };
 
 }  // namespace
+
+Action Seat::choose(const HandState& s, Side side) {
+    switch (s.phase.kind) {
+        case PhaseKind::PlayCard: {
+            const std::vector<Card>& hand = s.handOf(side);
+            const std::size_t position = chooseHandCard(s, side);
+            if (position >= hand.size())
+                return Action::Play{std::string()};
+            return Action::Play{hand[position].fileName, position};
+        }
+        case PhaseKind::FloorChoice:
+            return Action::ChooseFloor{chooseFloorCard(s, side, s.phase.first, s.phase.second)};
+        case PhaseKind::FourOfAMonth: {
+            // A four the player does not hold himself takes only its confirmation, whatever
+            // the seat would have said to its own.
+            const int wanted = answer(s, side);
+            const std::vector<int> legal = rules::legalAnswers(s);
+            const bool takes = std::find(legal.begin(), legal.end(), wanted) != legal.end();
+            return Action::Answer{takes || legal.empty() ? wanted : legal.back()};
+        }
+        default:
+            return Action::Answer{answer(s, side)};
+    }
+}
 
 std::unique_ptr<Seat> makeSeat(std::string_view name) {
     if (name == "basic")

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/Action.h"
 #include "match/HandState.h"
 
 class Seat {
@@ -23,6 +24,10 @@ class Seat {
                                               const Card& second) = 0;
     /// The answer to the open Go/Stop, September-animal or four-of-a-month question.
     [[nodiscard]] virtual int answer(const HandState& s, Side side) = 0;
+    /// The seat's action in the phase the hand waits for, made of the choices above: the
+    /// card at the position it chooses, the floor card of the two offered, the answer. A
+    /// choice the hand does not take is no action it takes either: the hand refuses it.
+    [[nodiscard]] virtual Action choose(const HandState& s, Side side);
     /// True when the seat answers the opponent's floor choices, September animal and Go
     /// or Stop itself
     /// (see `HandState::npcAnswers`); else the opponent's fixed rules do.

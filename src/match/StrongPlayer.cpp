@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "match/Determinize.h"
-#include "match/RulePlaySteps.h"
 
 namespace strong {
 
@@ -216,48 +215,6 @@ std::vector<StrongMove> candidateMoves(const SeenHand& seen) {
     return moves;
 }
 
-/// A Go: the side's count goes up and the other side moves.
-void applyGo(HandState& s, Side side) {
-    ++s.boardOf(side).goCount;
-    s.isGo = -1;
-    s.chooseNum = -1;
-    if (side == Side::Player) {
-        s.inpcBomb = PlayCode::Plain;
-        s.turn = number(Side::Npc);
-    } else {
-        s.iplayerBomb = PlayCode::Plain;
-        s.turn = number(Side::Player);
-    }
-}
-
-/// A Stop: the hand ends as the side's win, settled as the rules settle it.
-void applyStop(HandState& s, Side side) {
-    s.turn = number(side);
-    if (side == Side::Npc)
-        rules::calcMoney(s);
-    s.win = number(side);
-    s.turn = 0;
-}
-
-/// The September animal answered on a possible hand: the card made a double pi or kept a
-/// ten, the score counted again, and the rest of the side's turn run.
-void applySeptemberAnimal(HandState& s, Side side, int answer, RolloutPolicy policy) {
-    ScoreBoard& board = s.boardOf(side);
-    std::vector<Card>& captured = s.gainOf(side);
-    s.turn = number(side);
-    s.isGo = -1;
-    if (answer == 1 && board.gupi >= 0 && static_cast<std::size_t>(board.gupi) < captured.size()) {
-        captured[static_cast<std::size_t>(board.gupi)].values = 2;
-        board.gupi = ScoreBoard::GupiDecided;
-        RuleSteps count = rules::calcScore(s);
-        count.finish();
-    } else {
-        board.gupi = ScoreBoard::GupiDecided;
-    }
-    RuleSteps rest = side == Side::Player ? rules::endOfPlayerTurn(s) : rules::endOfNpcTurn(s);
-    rollout::runStep(s, rest, side, policy);
-}
-
 /// Go or Stop: the Stop's sure money against the Go's average over the possible hands.
 class GoOrStop final : public Search::Job {
   public:
@@ -267,7 +224,8 @@ class GoOrStop final : public Search::Job {
           samples_(seen_),
           count_(std::max(1, budget.rollouts / 2)) {
         HandState stopped = seen_.table;
-        applyStop(stopped, seen_.side);
+        rollout::awaitAnswer(stopped, seen_.side);
+        rollout::answerQuestion(stopped, 2, budget_.policy);
         values_.stop = valueOf(stopped, seen_.side, budget_);
     }
 
@@ -277,7 +235,8 @@ class GoOrStop final : public Search::Job {
                 return;
             samples_.deal(dealt_, s_);
             s_.npcAnswers = false;
-            applyGo(s_, seen_.side);
+            rollout::awaitAnswer(s_, seen_.side);
+            rollout::answerQuestion(s_, 1, budget_.policy);
             rollout::playOut(s_, budget_.policy);
             sum_ += valueOf(s_, seen_.side, budget_);
         }
@@ -322,6 +281,7 @@ std::vector<Way> waysOfEachMove(const std::vector<StrongMove>& moves, Side side,
             // The opponent's floor choice of this turn is the move's own; after it, its
             // fixed rules play it out.
             s.npcAnswers = side == Side::Npc;
+            rollout::awaitCard(s);
             rollout::playTurn(s, side, m.position, m.floorChoice, policy);
             s.npcAnswers = false;
             rollout::playOut(s, policy);
@@ -353,7 +313,8 @@ std::unique_ptr<Search::Job> answerJob(SeenHand seen, const SearchBudget& budget
             auto answered = [policy, side](int a) -> Continuation {
                 return [policy, side, a](HandState& s) {
                     s.npcAnswers = false;
-                    applySeptemberAnimal(s, side, a, policy);
+                    rollout::awaitAnswer(s, side);
+                    rollout::answerQuestion(s, a, policy);
                     rollout::playOut(s, policy);
                 };
             };
@@ -366,9 +327,8 @@ std::unique_ptr<Search::Job> answerJob(SeenHand seen, const SearchBudget& budget
             auto answered = [policy](int a) -> Continuation {
                 return [policy, a](HandState& s) {
                     s.npcAnswers = false;
-                    rules::answerQuestion(s, a);
-                    RuleSteps step = rules::answerFourOfAMonth(s);
-                    step.finish();
+                    rollout::awaitAnswer(s, Side::Player);
+                    rollout::answerQuestion(s, a, policy);
                     rollout::playOut(s, policy);
                 };
             };

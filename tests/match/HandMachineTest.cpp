@@ -213,7 +213,7 @@ TEST_P(HandMachineAgainstTheSteps, StopsWhereTheStepsAskWithTheSameHandAndEvents
         startHand(s, 100000, 100000, 10);
         const HandRunResult result = runHand(s, dealer, *seats.player, *seats.npc);
         EXPECT_EQ(result.win, s.win);
-        EXPECT_EQ(differences(s, steps.front().back().hand), "");
+        EXPECT_EQ(differences(withoutPhase(s), steps.front().back().hand), "");
     }
     EXPECT_GT(questions, 0) << "no question was asked: the seats answer nothing";
 }
@@ -244,7 +244,7 @@ TEST(HandMachineAgainstTheRunner, ADealWithTheHandsSwappedPlaysAsTheRunnerPlaysI
         for (int actions = 0; s.phase.kind != PhaseKind::Over && actions < 400; ++actions)
             ASSERT_EQ(rules::apply(s, choiceOf(s, *forMachine.player, *forMachine.npc)).refusal,
                       "");
-        EXPECT_EQ(differences(withoutPhase(s), byRunner), "");
+        EXPECT_EQ(differences(s, byRunner), "");
     }
 }
 
