@@ -71,6 +71,14 @@ def check():
             continue
         root = ET.parse(path).getroot()
         vb = [float(v) for v in root.get('viewBox').split()]
+        view = entry.get('view')
+        if view is not None:
+            # a tile cut from a picture: a rectangle that overlaps the picture
+            if (len(view) != 4 or not (view[2] > 0 and view[3] > 0) or view[0] >= vb[0] + vb[2]
+                    or view[1] >= vb[1] + vb[3] or view[0] + view[2] <= vb[0] or view[1] + view[3] <= vb[1]):
+                problems.append('%s: view %r is not a rectangle on %s' % (key, view, rel))
+                continue
+            vb = view
         if abs(vb[2] / vb[3] - w / h) > 0.01 * (w / h):
             problems.append('%s: picture shape %gx%g does not match size %gx%g' % (key, vb[2], vb[3], w, h))
         for el in root.iter():

@@ -27,9 +27,9 @@ def build():
     """Every sprite: key -> (file relative to this folder, picture, size in world units)."""
     out = {}
 
-    def put(key, rel, svg, size=None):
+    def put(key, rel, svg, size=None, view=None):
         assert key not in out, key
-        out[key] = (rel, svg, size or world(svg))
+        out[key] = (rel, svg, size or world(svg), view)
 
     for name, svg in cards.all_cards().items():
         put(name, 'cards/%s.svg' % name, svg, CARD)
@@ -106,7 +106,10 @@ def build():
     for key, svg in ladder.ladder_set().items():
         put(key, 'ladder/%s.svg' % key, svg)
     for key, svg in gallery.gallery_set().items():
-        put(key, 'gallery/%s.svg' % key, svg)
+        if isinstance(svg, gallery.Cut):  # a tile: part of a picture, no file of its own
+            put(key, 'gallery/%s.svg' % svg.key, None, world(svg), list(svg.view))
+        else:
+            put(key, 'gallery/%s.svg' % key, svg)
     return out
 
 
@@ -118,7 +121,7 @@ def hand_drawn(sprites):
         return []
     with open(path, encoding='utf-8') as f:
         old = json.load(f)['sprites']
-    drawn = {rel for rel, _, _ in sprites.values()}
+    drawn = {rel for rel, _, _, _ in sprites.values()}
     return [(k, e) for k, e in old.items()
             if k not in sprites and e['file'] not in drawn and os.path.exists(os.path.join(HERE, e['file']))]
 
@@ -127,8 +130,8 @@ def main():
     sprites = build()
     kept = hand_drawn(sprites)
     written = set()
-    for key, (rel, svg, size) in sprites.items():
-        if rel in written:
+    for key, (rel, svg, size, view) in sprites.items():
+        if svg is None or rel in written:
             continue
         written.add(rel)
         path = os.path.join(HERE, rel)
@@ -136,8 +139,10 @@ def main():
         with open(path, 'w', encoding='utf-8') as f:
             f.write(svg.text())
     lines = []
-    for k, (rel, svg, sz) in sorted(sprites.items()):
+    for k, (rel, svg, sz, view) in sorted(sprites.items()):
         entry = {'file': rel, 'size': [round(sz[0], 3), round(sz[1], 3)]}
+        if view is not None:
+            entry['view'] = view
         lines.append('%s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))
     for k, entry in kept:
         lines.append('%s: %s' % (json.dumps(k), json.dumps(entry, ensure_ascii=False)))

@@ -1,9 +1,26 @@
 #include "engine/ArtManifest.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace engine {
+namespace {
+
+std::optional<ArtView> readView(const nlohmann::json& view) {
+    if (!view.is_array() || view.size() != 4)
+        return std::nullopt;
+    for (const auto& v : view)
+        if (!v.is_number() || !std::isfinite(v.get<double>()))
+            return std::nullopt;
+    ArtView out{view[0].get<double>(), view[1].get<double>(), view[2].get<double>(),
+                view[3].get<double>()};
+    if (!(out.width > 0 && out.height > 0))
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace
 
 std::optional<ArtManifest> ArtManifest::load(const std::filesystem::path& file,
                                              std::string& error) {
@@ -28,8 +45,17 @@ std::optional<ArtManifest> ArtManifest::load(const std::filesystem::path& file,
             error = "the art manifest " + file.string() + " has a bad entry for '" + key + "'";
             return std::nullopt;
         }
-        manifest.add(key, ArtEntry{name->get<std::string>(),
-                                   Vec2{(*size)[0].get<float>(), (*size)[1].get<float>()}});
+        ArtEntry art{name->get<std::string>(),
+                     Vec2{(*size)[0].get<float>(), (*size)[1].get<float>()}, std::nullopt};
+        if (entry.contains("view")) {
+            art.view = readView(entry["view"]);
+            if (!art.view) {
+                error = "the art manifest " + file.string() + " has a bad view for '" + key +
+                        "' (it takes [x, y, width, height], the width and height above 0)";
+                return std::nullopt;
+            }
+        }
+        manifest.add(key, std::move(art));
     }
     return manifest;
 }

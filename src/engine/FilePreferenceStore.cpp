@@ -111,6 +111,17 @@ void FilePreferenceStore::setInt(const std::string& key, int value) {
         return;
     }
     values_[key] = value;
+    if (batchDepth_ > 0) {
+        unwritten_ = true;
+        return;
+    }
+    writeFile();
+}
+
+void FilePreferenceStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !unwritten_)
+        return;
+    unwritten_ = false;
     writeFile();
 }
 

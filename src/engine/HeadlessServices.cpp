@@ -36,6 +36,21 @@ int MemoryPreferenceStore::getInt(const std::string& key) const {
     return it == values_.end() ? 0 : it->second;
 }
 
+void MemoryPreferenceStore::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    if (batchDepth_ > 0)
+        unwritten_ = true;
+    else
+        ++writes_;
+}
+
+void MemoryPreferenceStore::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !unwritten_)
+        return;
+    unwritten_ = false;
+    ++writes_;
+}
+
 void RecordingNative::call(const std::string& method, const std::vector<std::string>& args) {
     calls_.add(Call{method, args});
     record("native", nlohmann::json{{"method", method}, {"args", args}});

@@ -75,17 +75,25 @@ class RecordingVibration final : public VibrationService {
     int count_ = 0;
 };
 
-/// Preferences kept in memory only.
+/// Preferences kept in memory only. It counts the writes a file store would make, so
+/// that a test sees values set together share one.
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
     [[nodiscard]] int getInt(const std::string& key) const override;
     [[nodiscard]] bool hasKey(const std::string& key) const override {
         return values_.contains(key);
     }
-    void setInt(const std::string& key, int value) override { values_[key] = value; }
+    void setInt(const std::string& key, int value) override;
+    void beginBatch() override { ++batchDepth_; }
+    void endBatch() override;
+    /// The writes a file store would have made so far.
+    [[nodiscard]] int writes() const { return writes_; }
 
   private:
     std::map<std::string, int> values_;
+    int batchDepth_ = 0;
+    bool unwritten_ = false;
+    int writes_ = 0;
 };
 
 class RecordingNative final : public NativeSide {

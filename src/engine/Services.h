@@ -30,13 +30,36 @@ class VibrationService {
 };
 
 /// Integers under text keys that persist across runs. A missing key reads 0; a write
-/// reaches the disk at once.
+/// reaches the disk at once, or inside a batch when the batch ends.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
     [[nodiscard]] virtual int getInt(const std::string& key) const = 0;
     [[nodiscard]] virtual bool hasKey(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
+    /// Between these the values set are read back at once but reach the disk together,
+    /// in one write when the outermost batch ends. Use `PreferenceBatch`.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+};
+
+/// The preference writes of a scope, written as one when it ends.
+class PreferenceBatch {
+  public:
+    explicit PreferenceBatch(PreferenceStore* prefs) : prefs_(prefs) {
+        if (prefs_ != nullptr)
+            prefs_->beginBatch();
+    }
+    explicit PreferenceBatch(PreferenceStore& prefs) : PreferenceBatch(&prefs) {}
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+    ~PreferenceBatch() {
+        if (prefs_ != nullptr)
+            prefs_->endBatch();
+    }
+
+  private:
+    PreferenceStore* prefs_;
 };
 
 /// The local date and time as the game writes them.

@@ -12,6 +12,7 @@ bool applyFirstRunPreferences(engine::PreferenceStore& prefs) {
         {"Vib", 1},
         {"Gamespeed", 2},
     }};
+    engine::PreferenceBatch batch(prefs);
     bool wrote = false;
     for (const auto& [key, value] : FirstRunValues) {
         if (!prefs.hasKey(key)) {

@@ -5,5 +5,5 @@
 #include "engine/Services.h"
 
 /// Writes the first-run values ("ISSET" 1, "Sound" 1, "Vib" 1, "Gamespeed" 2), each only
-/// when the store holds no value under its key; true when it wrote any.
+/// when the store holds no value under its key, in one write; true when it wrote any.
 bool applyFirstRunPreferences(engine::PreferenceStore& prefs);

@@ -93,10 +93,15 @@ void MainMenu::start() {
     bCloseIntro = false;
     bCallExit = false;
 
-    countThisStart();
-    enableMenuButtons(false);
-    driftCloud();
-    setFirstRunPreferences();
+    {
+        // The count of starts and a fresh installation's first settings reach the disk
+        // in one write.
+        engine::PreferenceBatch batch(world().services().prefs);
+        countThisStart();
+        enableMenuButtons(false);
+        driftCloud();
+        setFirstRunPreferences();
+    }
     applySoundVolume();
     if (bPlayOnce)
         skipIntro();

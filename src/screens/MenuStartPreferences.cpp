@@ -3,6 +3,7 @@
 #include "persistence/FirstRun.h"
 
 int applyMenuStartPreferences(engine::PreferenceStore& prefs) {
+    engine::PreferenceBatch batch(prefs);
     const int countRead = prefs.getInt("COUNT_OPEN");
     if (offersFirstRunHelp(countRead))
         prefs.setInt("COUNT_OPEN", countRead + 1);

@@ -10,8 +10,8 @@
 inline constexpr int MenuStartsCounted = 7;
 
 /// Counts this start in "COUNT_OPEN" unless seven are counted already, and writes the
-/// first-run settings when the store has none. Returns the count read before this start
-/// (the menu's `iCountIntro`).
+/// first-run settings when the store has none, all in one write. Returns the count read before this
+/// start (the menu's `iCountIntro`).
 int applyMenuStartPreferences(engine::PreferenceStore& prefs);
 
 /// Whether a menu start that read `countRead` from "COUNT_OPEN" offers the first-run help.

@@ -43,6 +43,8 @@ class ListedPreferences final : public engine::PreferenceStore {
     [[nodiscard]] int getInt(const std::string& key) const override;
     [[nodiscard]] bool hasKey(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
+    void beginBatch() override { store_.beginBatch(); }
+    void endBatch() override { store_.endBatch(); }
 
     [[nodiscard]] const std::map<std::string, int>& values() const { return values_; }
     std::function<void(const std::string&, int)> onWrite;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,6 +107,39 @@ TEST(PreferenceStore, AWriteStoppedHalfwayLeavesNothingAtTheNextStart) {
     engine::FilePreferenceStore prefs(dir / "preferences.txt");
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_EQ(prefs.getInt("Sound"), 0);
+}
+
+TEST(PreferenceStore, ABatchIsReadAtOnceAndReachesTheDiskInOneWriteAtItsEnd) {
+    const auto file = freshFolder("batch") / "preferences.txt";
+    engine::FilePreferenceStore prefs(file);
+    {
+        engine::PreferenceBatch outer(prefs);
+        prefs.setInt("ISSET", 1);
+        {
+            engine::PreferenceBatch inner(prefs);
+            prefs.setInt("Sound", 1);
+        }
+        EXPECT_EQ(prefs.getInt("Sound"), 1);
+        // only the outermost batch writes
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text, "ISSET=1\nSound=1\n");
+    }
+    // after the batch every value is written at once again
+    prefs.setInt("Vib", 0);
+    EXPECT_EQ(engine::FilePreferenceStore(file).getInt("Vib"), 0);
+    EXPECT_TRUE(engine::FilePreferenceStore(file).hasKey("Vib"));
+}
+
+TEST(PreferenceStore, ABatchThatSetsNothingWritesNothing) {
+    const auto file = freshFolder("empty-batch") / "preferences.txt";
+    engine::FilePreferenceStore prefs(file);
+    { engine::PreferenceBatch batch(prefs); }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST_F(MainMenuTest, AFreshInstallationSetsItsPreferencesAndShowsTheIntroWithBut
     EXPECT_EQ(pref("Vib"), 1);
     EXPECT_EQ(pref("Gamespeed"), 2);
     EXPECT_EQ(pref("COUNT_OPEN"), 1);
+    // the count and the first settings in one write, not one each
+    EXPECT_EQ(hw->platform().prefs.writes(), 1);
     EXPECT_TRUE(MainMenu::bPlayOnce);
     EXPECT_FALSE(MainMenu::bCloseIntro);
     EXPECT_TRUE(shown("Intro_background"));

@@ -26,6 +26,7 @@ TEST(MenuStartPreferences, TheMenuCountsItsStartsUpToSevenAndOffersTheHelpBefore
 TEST(MenuStartPreferences, AFreshInstallationGetsTheFirstRunSettingsAndALaterStartKeepsThePlayers) {
     engine::MemoryPreferenceStore prefs;
     applyMenuStartPreferences(prefs);
+    EXPECT_EQ(prefs.writes(), 1);  // five values, one write
     EXPECT_EQ(prefs.getInt("ISSET"), 1);
     EXPECT_EQ(prefs.getInt("Sound"), 1);
     EXPECT_EQ(prefs.getInt("Vib"), 1);

@@ -1,7 +1,8 @@
 """The gallery: its wall, the cover over a picture still hidden, its buttons and strips,
 and the four pictures a player earns by clearing the stages, in the bold colours of folk
 painting.  Each picture also comes as twelve square tiles (three across, four down): the
-same drawing with the view box moved onto the tile, so the tiles join without a seam.
+manifest names the picture's file with a view box on the tile, so the tiles join without
+a seam and the picture is kept once.
 
 Sizes are in picture units, 200 to a world unit.  A picture is 720 x 960 (3.6 x 4.8).
 """
@@ -949,24 +950,20 @@ def picture_dragon():
 TILE_BLEED = 1
 
 
-class Tile(Svg):
-    """One square of a picture: the same drawing, its view box moved onto the square."""
+class Cut:
+    """A sprite that shows part of another sprite's picture."""
 
-    def __init__(self, picture, col, row):
-        super().__init__(TILE + 2 * TILE_BLEED, TILE + 2 * TILE_BLEED)
-        self.defs, self.body = picture.defs, picture.body
-        self.x0, self.y0 = col * TILE - TILE_BLEED, row * TILE - TILE_BLEED
-
-    def text(self):
-        side = TILE + 2 * TILE_BLEED
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">'
-                % (side, side, self.x0, self.y0, side, side))
-        return head + '<defs>%s</defs>' % ''.join(self.defs) + '\n'.join(self.body) + '</svg>\n'
+    def __init__(self, key, view):
+        self.key, self.view = key, view
+        self.w, self.h = view[2], view[3]
 
 
-def tiles(picture):
-    """The twelve tiles of a picture, row by row from the top left."""
-    return [Tile(picture, i % 3, i // 3) for i in range(12)]
+def tile_views():
+    """The twelve tiles of a picture, row by row from the top left, as view boxes
+    (x, y, w, h) on it: the game cuts each from the picture itself, so the tiles join
+    without a seam and no tile needs a file of its own."""
+    side = TILE + 2 * TILE_BLEED
+    return [((i % 3) * TILE - TILE_BLEED, (i // 3) * TILE - TILE_BLEED, side, side) for i in range(12)]
 
 
 def wall():
@@ -1060,8 +1057,8 @@ def gallery_set():
     out = {'Gallery_Background': wall(), 'Gallery_Frame': cover()}
     for k, pic in enumerate(pictures, 1):
         out['Gallery_%d' % k] = pic
-        for i, tile in enumerate(tiles(pic)):
-            out['G_%d_%d' % (k, i)] = tile
+        for i, view in enumerate(tile_views()):
+            out['G_%d_%d' % (k, i)] = Cut('Gallery_%d' % k, view)
     msg = Svg(880, 100)          # 4.4 x 0.5
     dark_strip(msg, 880, 100, '그림을 누르면 저장하거나 배경화면으로 쓸 수 있어요')
     out['Gallery_TouchMsg'] = msg

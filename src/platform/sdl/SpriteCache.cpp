@@ -455,6 +455,18 @@ const SpriteCache::Source* SpriteCache::source(std::string_view keyView) {
         s.failed = true;
         return nullptr;
     }
+    if (const std::optional<engine::ArtView>& view = entry->view) {
+        // A tile of a larger picture: the same drawing, its view box moved onto the tile.
+        std::optional<std::string> cut =
+            svgView(read.bytes, view->x, view->y, view->width, view->height);
+        if (!cut) {
+            engine::logLine("cannot cut the picture '" + key + "' from " + file.string() +
+                            ": its root has no plain width, height and view box");
+            s.failed = true;
+            return nullptr;
+        }
+        read.bytes = std::move(*cut);
+    }
     s.size = svgSize(read.bytes);
     s.svg = std::make_shared<const std::string>(std::move(read.bytes));
     return &s;

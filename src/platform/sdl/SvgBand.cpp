@@ -1,5 +1,6 @@
 #include "platform/sdl/SvgBand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -120,6 +121,50 @@ std::optional<SvgSize> svgSize(std::string_view svg) {
     if (!width || !height)
         return std::nullopt;
     return SvgSize{*width, *height};
+}
+
+std::optional<std::string> svgView(std::string_view svg, double x, double y, double width,
+                                   double height) {
+    auto size = svgSize(svg);
+    auto tag = rootTag(svg);
+    if (!size || !tag || !(width > 0) || !(height > 0) || !std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    if (attribute(svg, tag->first, tag->second, "preserveAspectRatio"))
+        return std::nullopt;
+    const auto vb = attribute(svg, tag->first, tag->second, "viewBox");
+    if (vb) {
+        // The rectangle is in view box units; a view box stretched against the root's
+        // size would draw the cut rectangle stretched too.
+        auto v = numbers(svg.substr(vb->begin, vb->end - vb->begin));
+        if (!v || v->size() != 4 || (*v)[2] <= 0 || (*v)[3] <= 0)
+            return std::nullopt;
+        if (std::abs((*v)[2] / (*v)[3] - size->width / size->height) > 1e-6 * ((*v)[2] / (*v)[3]))
+            return std::nullopt;
+    }
+    // The three attributes are replaced from the last to the first, so that the places
+    // of the earlier ones hold.
+    struct Change {
+        std::size_t begin;
+        std::size_t end;
+        std::string text;
+    };
+    std::vector<Change> changes;
+    const auto w = attribute(svg, tag->first, tag->second, "width");
+    const auto h = attribute(svg, tag->first, tag->second, "height");
+    changes.push_back({w->begin, w->end, number(width)});
+    changes.push_back({h->begin, h->end, number(height)});
+    const std::string viewBox =
+        number(x) + " " + number(y) + " " + number(width) + " " + number(height);
+    if (vb)
+        changes.push_back({vb->begin, vb->end, viewBox});
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return a.begin > b.begin; });
+    std::string out(svg);
+    for (const Change& c : changes)
+        out.replace(c.begin, c.end - c.begin, c.text);
+    if (!vb)
+        out.insert(tag->first + 4, " viewBox=\"" + viewBox + "\"");
+    return out;
 }
 
 std::optional<std::string> svgBand(std::string_view svg, double pixelsPerUnit, int y0, int y1) {
