@@ -108,10 +108,18 @@ void DesktopPlatform::pumpEvents(engine::World& world) {
 }
 
 bool DesktopPlatform::needsDraw(const engine::World& world) const {
-    if (!drawn_ || drawnRevision_ != world.sceneRevision())
+    if (!drawn_ || !scene_ || vibration_.shaking() || scene_->showsStandIn())
         return true;
     const std::optional<double> next = nextDrawTime(world);
-    return next && *next <= world.time() + engine::TimeEpsilon;
+    const bool due = next && *next <= world.time() + engine::TimeEpsilon;
+    if (drawnRevision_ == world.sceneRevision() && !due)
+        return false;
+    // Something moved, or an animation's time has come: only a change inside the view
+    // is worth a frame (the menu's cloud spends a long while beyond the screen's edge).
+    if (scene_->viewDigest(world) != scene_->drawnDigest())
+        return true;
+    drawnRevision_ = world.sceneRevision();
+    return false;
 }
 
 std::optional<double> DesktopPlatform::nextDrawTime(const engine::World& world) const {

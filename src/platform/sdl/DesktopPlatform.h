@@ -81,8 +81,9 @@ class DesktopPlatform {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
     SdlVibration vibration_;
-    bool drawn_ = false;               // a picture of the world is on the window
-    std::uint64_t drawnRevision_ = 0;  // the world's scene revision it shows
+    bool drawn_ = false;  // a picture of the world is on the window
+    // The world's scene revision it shows, or a later one found to look the same.
+    mutable std::uint64_t drawnRevision_ = 0;
     DesktopNative native_;
     XdgLinkOpener links_;
     BrowserDownloads downloads_;

@@ -166,34 +166,107 @@ void SceneRenderer::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
     texts_.setRenderer(renderer);
 }
 
+void SceneRenderer::placeAll(const engine::World& world, engine::Vec2 shakePx) {
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    const SDL_Rect output{0, 0, outW_, outH_};
+    viewport_ = pixelRect(world.viewport());
+    if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
+        viewport_ = SDL_Rect{0, 0, 0, 0};
+    pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
+    nextChangeAt_.reset();
+    items_.clear();
+    if (viewport_.w > 0 && viewport_.h > 0) {
+        world.drawList(drawList_);
+        for (const engine::GameObject* object : drawList_)
+            items_.push_back(place(world, *object, shakePx));
+    }
+}
+
+std::uint64_t SceneRenderer::digestOf(const engine::World& world) const {
+    // FNV-1a over the bytes of what each visible part looks like and where it goes.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    auto mixValue = [&mix](const auto& value) { mix(&value, sizeof value); };
+    auto mixText = [&mix, &mixValue](std::string_view text) {
+        mixValue(text.size());
+        mix(text.data(), text.size());
+    };
+    mixValue(outW_);
+    mixValue(outH_);
+    mixValue(viewport_);
+    const engine::GameObject* cam = world.mainCamera();
+    mixValue(cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1});
+    mixValue(world.highlightedButton());
+    const float left = static_cast<float>(viewport_.x);
+    const float top = static_cast<float>(viewport_.y);
+    const float right = left + static_cast<float>(viewport_.w);
+    const float bottom = top + static_cast<float>(viewport_.h);
+    for (const Item& item : items_) {
+        const engine::TextMesh* text =
+            item.object->textMesh() ? &*item.object->textMesh() : nullptr;
+        if (item.spriteKey != nullptr && text == nullptr) {
+            // Turned any way, the picture stays within this circle round its centre.
+            const float reach = 0.5f * std::hypot(item.width, item.height) *
+                                    std::max({item.squashX, item.stretchY, 1.0f}) +
+                                1;
+            if (item.centre.x + reach < left || item.centre.x - reach > right ||
+                item.centre.y + reach < top || item.centre.y - reach > bottom)
+                continue;
+        } else if (item.spriteKey == nullptr && text == nullptr) {
+            continue;
+        }
+        mixValue(item.object->id());
+        mixValue(item.centre);
+        mixValue(item.scale);
+        mixValue(item.angleDeg);
+        mixValue(item.squashX);
+        mixValue(item.stretchY);
+        if (item.spriteKey != nullptr) {
+            mixText(*item.spriteKey);
+            mixValue(item.width);
+            mixValue(item.height);
+            mixValue(item.object->sprite()->tint);
+        }
+        if (text != nullptr) {
+            mixText(text->text);
+            mixValue(text->height);
+            mixValue(text->color);
+            mixValue(text->align);
+            mixValue(text->bold);
+        }
+    }
+    return h;
+}
+
+std::uint64_t SceneRenderer::viewDigest(const engine::World& world, engine::Vec2 shakePx) {
+    placeAll(world, shakePx);
+    return digestOf(world);
+}
+
 void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     sprites_.setManifest(world.manifest());
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (target_ != nullptr)
         SDL_RenderFlush(renderer_);
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const SDL_Rect output{0, 0, outW, outH};
-    viewport_ = pixelRect(world.viewport());
-    if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
-        viewport_ = SDL_Rect{0, 0, 0, 0};
-    pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
 
     // Where everything goes, and the pictures that takes, made ready together.
-    nextChangeAt_.reset();
-    items_.clear();
+    placeAll(world, shakePx);
+    drawnDigest_ = digestOf(world);
+    showsStandIn_ = false;
+    const int outW = outW_;
+    const int outH = outH_;
     boxes_.clear();
-    if (viewport_.w > 0 && viewport_.h > 0) {
-        world.drawList(drawList_);
-        for (const engine::GameObject* object : drawList_) {
-            items_.push_back(place(world, *object, shakePx));
-            const Item& item = items_.back();
-            if (item.spriteKey != nullptr)
-                boxes_.emplace_back(*item.spriteKey, boxSide(item.width), boxSide(item.height));
-        }
-        sprites_.prepare(boxes_);
+    for (const Item& item : items_) {
+        if (item.spriteKey != nullptr)
+            boxes_.emplace_back(*item.spriteKey, boxSide(item.width), boxSide(item.height));
     }
+    sprites_.prepare(boxes_);
 
     // Black bars, and the camera's clear colour inside its viewport unless the first
     // picture (the table) covers all of it.
@@ -314,8 +387,10 @@ void SceneRenderer::drawSprite(const Item& item) {
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
     if (!picture)
         return;
-    if (picture->standIn)
+    if (picture->standIn) {
         changesAt(0);  // its own size is on its way: draw again soon
+        showsStandIn_ = true;
+    }
     const engine::Color tint = item.object->sprite()->tint;
     if (auto dst = plainRect(item, *picture)) {
         // Whole pixels, one texel to a pixel: the crisp common case.
@@ -334,7 +409,9 @@ void SceneRenderer::drawSprite(const Item& item) {
             SDL_BlitSurface(picture->surface, nullptr, target_, &*dst);
             return;
         }
-        SDL_Texture* texture = picture->texture;
+        SDL_Texture* texture = sprites_.texture(*picture);
+        if (texture == nullptr)
+            return;
         const Uint8 alpha = channel(tint.a);
         SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
         SDL_SetTextureAlphaMod(texture, alpha);
@@ -344,7 +421,9 @@ void SceneRenderer::drawSprite(const Item& item) {
         return;
     }
 
-    SDL_Texture* texture = picture->texture;
+    SDL_Texture* texture = sprites_.texture(*picture);
+    if (texture == nullptr)
+        return;
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(texture, channel(tint.a));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -358,11 +437,13 @@ void SceneRenderer::drawSprite(const Item& item) {
 void SceneRenderer::drawLight(const Item& item) {
     // The button's own picture once more, added over itself: lighter in its own shape.
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
-    if (!picture || picture->texture == nullptr)
+    if (!picture)
+        return;
+    SDL_Texture* texture = sprites_.texture(*picture);
+    if (texture == nullptr)
         return;
     if (target_ != nullptr)
         SDL_RenderFlush(renderer_);  // after the plain copies made straight to the surface
-    SDL_Texture* texture = picture->texture;
     const engine::Color tint = item.object->sprite()->tint;
     SDL_SetTextureColorMod(texture, channel(tint.r * LightShare), channel(tint.g * LightShare),
                            channel(tint.b * LightShare));

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "platform/sdl/QuietStandardError.h"
+#include "platform/sdl/SoftwareGl.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace platform {
@@ -150,6 +151,12 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
     if (!offscreen_) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+#ifndef __EMSCRIPTEN__
+        // OpenGL drawn by the processor costs many times what the surface path does: a
+        // window without a real GPU driver draws on its own surface instead.
+        if (renderer_ && isSoftwareRasteriser(glRendererName(*renderer_)))
+            renderer_.reset();
+#endif
     }
     if (renderer_) {
         SDL_RendererInfo info{};
@@ -157,7 +164,8 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
                  (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     } else {
         // The software renderer draws into the window's own surface, which it shares with
-        // the fast plain copies of pictures; offscreen, with no GPU to ask, always. The
+        // the fast plain copies of pictures; offscreen, with no GPU to ask, always, and
+        // where the GPU renderer would be a software rasteriser. The
         // surface is the window's memory, not a GL texture that would cost more than
         // the drawing.
         software_ = true;
