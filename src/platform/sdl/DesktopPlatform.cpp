@@ -101,6 +101,8 @@ void DesktopPlatform::pumpEvents(engine::World& world) {
         drawn_ = false;
     if (!scene_)
         return;
+    if (!drawn_)
+        scene_->drawWholeNext();
     if (pumped.texturesLost || pumped.surfaceChanged)
         scene_->releaseTextures();
     if (pumped.surfaceChanged && window_.rebuildSoftwareRenderer())
@@ -138,6 +140,11 @@ void DesktopPlatform::draw(const engine::World& world) {
     // A shaken picture is drawn again once the shake is over.
     drawn_ = shake == engine::Vec2{};
     drawnRevision_ = world.sceneRevision();
+}
+
+void DesktopPlatform::present() {
+    // Only what the frame drew again goes to the window.
+    window_.present(scene_ ? &scene_->changedRect() : nullptr);
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ class DesktopPlatform {
     [[nodiscard]] std::optional<double> nextDrawTime(const engine::World& world) const;
     /// Draws a frame of the world (not yet presented).
     void draw(const engine::World& world);
-    void present() { window_.present(); }
+    void present();
     /// Saves the frame just drawn as a PNG file.
     [[nodiscard]] bool saveScreenshot(const std::filesystem::path& file, std::string& error) {
         return window_.saveScreenshot(file, error);

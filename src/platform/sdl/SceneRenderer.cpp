@@ -155,6 +155,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SDL_Surface* target)
     : renderer_(&renderer), target_(target), sprites_(renderer, target), texts_(renderer) {}
 
 void SceneRenderer::releaseTextures() {
+    wholeNext_ = true;
     sprites_.clear();
     texts_.clear();
 }
@@ -162,6 +163,7 @@ void SceneRenderer::releaseTextures() {
 void SceneRenderer::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
     renderer_ = &renderer;
     target_ = target;
+    wholeNext_ = true;
     sprites_.setRenderer(renderer, target);
     texts_.setRenderer(renderer);
 }
@@ -182,66 +184,132 @@ void SceneRenderer::placeAll(const engine::World& world, engine::Vec2 shakePx) {
     }
 }
 
-std::uint64_t SceneRenderer::digestOf(const engine::World& world) const {
-    // FNV-1a over the bytes of what each visible part looks like and where it goes.
+namespace {
+
+/// FNV-1a over the bytes of what a frame looks like.
+struct Digest {
     std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, std::size_t size) {
+    void mix(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < size; ++i) {
             h ^= p[i];
             h *= 1099511628211ull;
         }
-    };
-    auto mixValue = [&mix](const auto& value) { mix(&value, sizeof value); };
-    auto mixText = [&mix, &mixValue](std::string_view text) {
-        mixValue(text.size());
-        mix(text.data(), text.size());
-    };
-    mixValue(outW_);
-    mixValue(outH_);
-    mixValue(viewport_);
+    }
+    template <class T>
+    void value(const T& v) {
+        mix(&v, sizeof v);
+    }
+    void text(std::string_view t) {
+        value(t.size());
+        mix(t.data(), t.size());
+    }
+};
+
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+}  // namespace
+
+std::uint64_t SceneRenderer::itemDigest(const Item& item) const {
+    Digest d;
+    d.value(item.object->id());
+    d.value(item.centre);
+    d.value(item.scale);
+    d.value(item.angleDeg);
+    d.value(item.squashX);
+    d.value(item.stretchY);
+    if (item.spriteKey != nullptr) {
+        d.text(*item.spriteKey);
+        d.value(item.width);
+        d.value(item.height);
+        d.value(item.object->sprite()->tint);
+    }
+    if (const auto& text = item.object->textMesh()) {
+        d.text(text->text);
+        d.value(text->height);
+        d.value(text->color);
+        d.value(text->align);
+        d.value(text->bold);
+    }
+    return d.h;
+}
+
+SDL_Rect SceneRenderer::itemBounds(const Item& item) const {
+    // A text's width is known only once its lines are made: it may cover the whole view.
+    if (item.object->textMesh())
+        return viewport_;
+    // Turned any way, the picture stays within this circle round its centre (a pixel
+    // more each side for the rounding of a plain copy).
+    const float reach =
+        0.5f * std::hypot(item.width, item.height) * std::max({item.squashX, item.stretchY, 1.0f}) +
+        2;
+    const int x0 = static_cast<int>(std::floor(item.centre.x - reach));
+    const int y0 = static_cast<int>(std::floor(item.centre.y - reach));
+    const int x1 = static_cast<int>(std::ceil(item.centre.x + reach));
+    const int y1 = static_cast<int>(std::ceil(item.centre.y + reach));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::uint64_t SceneRenderer::digestOf(const engine::World& world) const {
+    Digest d;
+    d.value(outW_);
+    d.value(outH_);
+    d.value(viewport_);
     const engine::GameObject* cam = world.mainCamera();
-    mixValue(cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1});
-    mixValue(world.highlightedButton());
-    const float left = static_cast<float>(viewport_.x);
-    const float top = static_cast<float>(viewport_.y);
-    const float right = left + static_cast<float>(viewport_.w);
-    const float bottom = top + static_cast<float>(viewport_.h);
+    d.value(cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1});
+    d.value(world.highlightedButton());
     for (const Item& item : items_) {
-        const engine::TextMesh* text =
-            item.object->textMesh() ? &*item.object->textMesh() : nullptr;
-        if (item.spriteKey != nullptr && text == nullptr) {
-            // Turned any way, the picture stays within this circle round its centre.
-            const float reach = 0.5f * std::hypot(item.width, item.height) *
-                                    std::max({item.squashX, item.stretchY, 1.0f}) +
-                                1;
-            if (item.centre.x + reach < left || item.centre.x - reach > right ||
-                item.centre.y + reach < top || item.centre.y - reach > bottom)
-                continue;
-        } else if (item.spriteKey == nullptr && text == nullptr) {
-            continue;
-        }
-        mixValue(item.object->id());
-        mixValue(item.centre);
-        mixValue(item.scale);
-        mixValue(item.angleDeg);
-        mixValue(item.squashX);
-        mixValue(item.stretchY);
-        if (item.spriteKey != nullptr) {
-            mixText(*item.spriteKey);
-            mixValue(item.width);
-            mixValue(item.height);
-            mixValue(item.object->sprite()->tint);
-        }
-        if (text != nullptr) {
-            mixText(text->text);
-            mixValue(text->height);
-            mixValue(text->color);
-            mixValue(text->align);
-            mixValue(text->bold);
+        if (item.object->textMesh()) {
+            d.value(itemDigest(item));
+        } else if (item.spriteKey != nullptr) {
+            const SDL_Rect bounds = itemBounds(item);
+            if (SDL_HasIntersection(&bounds, &viewport_))
+                d.value(itemDigest(item));
         }
     }
-    return h;
+    return d.h;
+}
+
+SDL_Rect SceneRenderer::changedSince(std::uint64_t frameLook) {
+    nowItems_.clear();
+    for (const Item& item : items_) {
+        if (item.spriteKey != nullptr || item.object->textMesh())
+            nowItems_.push_back(Drawn{item.object->id(), itemDigest(item), itemBounds(item)});
+    }
+    // Only the software renderer keeps the last picture to draw over; a stand-in replaced
+    // by its own picture looks the same to the digest, so the frame after one is whole.
+    bool partial = target_ != nullptr && !wholeNext_ && !showsStandIn_ &&
+                   frameLook == drawnFrame_ && nowItems_.size() == drawnItems_.size();
+    SDL_Rect changed{0, 0, 0, 0};
+    for (std::size_t i = 0; partial && i < nowItems_.size(); ++i) {
+        const Drawn& was = drawnItems_[i];
+        const Drawn& now = nowItems_[i];
+        if (was.id != now.id) {
+            partial = false;  // another set or order of objects
+        } else if (was.look != now.look) {
+            for (const SDL_Rect& r : {was.bounds, now.bounds}) {
+                if (isEmpty(changed))
+                    changed = r;
+                else
+                    SDL_UnionRect(&changed, &r, &changed);
+            }
+        }
+    }
+    std::swap(drawnItems_, nowItems_);
+    drawnFrame_ = frameLook;
+    wholeNext_ = false;
+    if (!partial)
+        return viewport_;
+    SDL_Rect inView{0, 0, 0, 0};
+    if (!isEmpty(changed) && !SDL_IntersectRect(&changed, &viewport_, &inView))
+        inView = SDL_Rect{0, 0, 0, 0};
+    // Most of the view changed: drawing it whole costs no more.
+    const long long area = static_cast<long long>(inView.w) * inView.h;
+    if (area * 5 > static_cast<long long>(viewport_.w) * viewport_.h * 3)
+        return viewport_;
+    return inView;
 }
 
 std::uint64_t SceneRenderer::viewDigest(const engine::World& world, engine::Vec2 shakePx) {
@@ -258,6 +326,18 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     // Where everything goes, and the pictures that takes, made ready together.
     placeAll(world, shakePx);
     drawnDigest_ = digestOf(world);
+    const engine::GameObject* cam = world.mainCamera();
+    const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
+    Digest look;
+    look.value(outW_);
+    look.value(outH_);
+    look.value(viewport_);
+    look.value(clear);
+    look.value(world.highlightedButton());
+    clip_ = changedSince(look.h);
+    const bool whole = clip_.x == viewport_.x && clip_.y == viewport_.y && clip_.w == viewport_.w &&
+                       clip_.h == viewport_.h;
+    changed_ = whole ? SDL_Rect{0, 0, outW_, outH_} : clip_;
     showsStandIn_ = false;
     const int outW = outW_;
     const int outH = outH_;
@@ -269,15 +349,29 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     sprites_.prepare(boxes_);
 
     // Black bars, and the camera's clear colour inside its viewport unless the first
-    // picture (the table) covers all of it.
-    const engine::GameObject* cam = world.mainCamera();
-    const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
+    // picture (the table) covers all of it; over a changed part only, its clear colour.
     const bool covered = !items_.empty() && coversViewport(items_.front());
-    clearScreen(clear, covered, outW, outH);
+    if (whole) {
+        clearScreen(clear, covered, outW, outH);
+    } else if (!isEmpty(clip_) && !covered && !fillSurface(*target_, clip_, clear)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &clip_);
+    }
 
-    SDL_RenderSetClipRect(renderer_, &viewport_);
+    SDL_RenderSetClipRect(renderer_, &clip_);
     const engine::ObjectId lit = world.highlightedButton();
     for (const Item& item : items_) {
+        if (!whole) {
+            const SDL_Rect bounds = itemBounds(item);
+            if (!SDL_HasIntersection(&bounds, &clip_)) {
+                // Not drawn again, but still on the screen: its picture stays kept.
+                if (item.spriteKey != nullptr)
+                    (void)sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
+                continue;
+            }
+        }
         if (item.spriteKey != nullptr) {
             drawSprite(item);
             if (lit != 0 && item.object->id() == lit)
@@ -399,13 +493,13 @@ void SceneRenderer::drawSprite(const Item& item) {
             SDL_RenderFlush(renderer_);
             // What shows of it is solid: a straight copy.
             SDL_Rect shown{};
-            if (!SDL_IntersectRect(&*dst, &viewport_, &shown))
+            if (!SDL_IntersectRect(&*dst, &clip_, &shown))
                 return;
             SDL_Surface* copy = picture->opaque ? picture->surface : picture->solidCopy;
             if (copy != nullptr && contains(solidPart(*dst, *picture), shown) &&
                 copyOpaque(*copy, *target_, *dst, shown))
                 return;
-            SDL_SetClipRect(target_, &viewport_);
+            SDL_SetClipRect(target_, &clip_);
             SDL_BlitSurface(picture->surface, nullptr, target_, &*dst);
             return;
         }

@@ -194,14 +194,18 @@ bool SdlWindow::rebuildSoftwareRenderer() {
     return true;
 }
 
-void SdlWindow::present() {
+void SdlWindow::present(const SDL_Rect* changed) {
     if (!renderer_)
         return;
     // For the software renderer this only carries out what it has queued; the window
-    // then shows its surface.
+    // then shows its surface, or the part of it that changed.
     SDL_RenderPresent(renderer_.get());
-    if (software_)
+    if (!software_)
+        return;
+    if (changed == nullptr)
         SDL_UpdateWindowSurface(window_.get());
+    else if (changed->w > 0 && changed->h > 0)
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
 }
 
 SDL_Point SdlWindow::pixelSize() const {

@@ -4,11 +4,17 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "table/TableFixture.h"
 
 namespace {
@@ -74,6 +80,43 @@ TEST_F(ViewChangeTest, OnlyAChangeInsideTheViewAsksForAFrame) {
     EXPECT_TRUE(desktop.needsDraw(w)) << "a new text";
     info.textMesh()->text = "hidden";
     EXPECT_FALSE(desktop.needsDraw(w)) << "the text as drawn";
+}
+
+TEST_F(ViewChangeTest, ARedrawOfTheChangedPartsMatchesTheWholeFrame) {
+    engine::World& w = hw->world();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("gostop-view-change-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto picture = [&](const std::string& name) {
+        std::string error;
+        const std::filesystem::path file = folder / (name + ".png");
+        EXPECT_TRUE(desktop.saveScreenshot(file, error)) << error;
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The cloud crosses the title in steps, and the title's parts move and fade a little:
+    // each frame draws only what changed over the one before.
+    engine::GameObject& cloud = object("cloud");
+    const engine::Vec3 home = cloud.transform().position;
+    engine::GameObject& title = object("Into_Title");
+    const engine::Vec3 titleAt = title.transform().position;
+    for (int step = 0; step < 12; ++step) {
+        cloud.setPosition({4.0f - 0.7f * static_cast<float>(step), home.y, home.z});
+        if (step == 5)
+            title.setPosition({titleAt.x + 0.3f, titleAt.y, titleAt.z});
+        desktop.draw(w);
+        const SDL_Rect& drew = desktop.scene().changedRect();
+        EXPECT_GT(drew.w * drew.h, 0) << step;
+        if (step != 5) {  // the logo is large: that frame may well be drawn whole
+            EXPECT_LT(drew.w * drew.h, 540 * 960 / 2) << step;
+        }
+    }
+    const std::string parts = picture("parts");
+    desktop.scene().drawWholeNext();
+    desktop.draw(w);
+    EXPECT_EQ(desktop.scene().changedRect().w, desktop.window().pixelSize().x) << "whole";
+    EXPECT_EQ(picture("whole"), parts) << "in " << folder;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
