@@ -22,6 +22,10 @@
 #include "platform/sdl/SdlPictureSaver.h"
 #include "platform/sdl/WindowPlace.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int ExitFailure = 1;
@@ -143,6 +147,11 @@ int run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // The rasterising threads would each keep an arena of their own, megabytes that stay
+    // with the process; they allocate little and seldom, so one arena costs no speed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const app::ParsedOptions parsed =
         app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options)

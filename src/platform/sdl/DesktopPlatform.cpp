@@ -101,6 +101,8 @@ void DesktopPlatform::pumpEvents(engine::World& world) {
         drawn_ = false;
     if (!scene_)
         return;
+    if (!drawn_)
+        scene_->drawWholeNext();
     if (pumped.texturesLost || pumped.surfaceChanged)
         scene_->releaseTextures();
     if (pumped.surfaceChanged && window_.rebuildSoftwareRenderer())
@@ -108,10 +110,18 @@ void DesktopPlatform::pumpEvents(engine::World& world) {
 }
 
 bool DesktopPlatform::needsDraw(const engine::World& world) const {
-    if (!drawn_ || drawnRevision_ != world.sceneRevision())
+    if (!drawn_ || !scene_ || vibration_.shaking() || scene_->showsStandIn())
         return true;
     const std::optional<double> next = nextDrawTime(world);
-    return next && *next <= world.time() + engine::TimeEpsilon;
+    const bool due = next && *next <= world.time() + engine::TimeEpsilon;
+    if (drawnRevision_ == world.sceneRevision() && !due)
+        return false;
+    // Something moved, or an animation's time has come: only a change inside the view
+    // is worth a frame (the menu's cloud spends a long while beyond the screen's edge).
+    if (scene_->viewDigest(world) != scene_->drawnDigest())
+        return true;
+    drawnRevision_ = world.sceneRevision();
+    return false;
 }
 
 std::optional<double> DesktopPlatform::nextDrawTime(const engine::World& world) const {
@@ -130,6 +140,11 @@ void DesktopPlatform::draw(const engine::World& world) {
     // A shaken picture is drawn again once the shake is over.
     drawn_ = shake == engine::Vec2{};
     drawnRevision_ = world.sceneRevision();
+}
+
+void DesktopPlatform::present() {
+    // Only what the frame drew again goes to the window.
+    window_.present(scene_ ? &scene_->changedRect() : nullptr);
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ class DesktopPlatform {
     [[nodiscard]] std::optional<double> nextDrawTime(const engine::World& world) const;
     /// Draws a frame of the world (not yet presented).
     void draw(const engine::World& world);
-    void present() { window_.present(); }
+    void present();
     /// Saves the frame just drawn as a PNG file.
     [[nodiscard]] bool saveScreenshot(const std::filesystem::path& file, std::string& error) {
         return window_.saveScreenshot(file, error);
@@ -81,8 +81,9 @@ class DesktopPlatform {
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
     SdlVibration vibration_;
-    bool drawn_ = false;               // a picture of the world is on the window
-    std::uint64_t drawnRevision_ = 0;  // the world's scene revision it shows
+    bool drawn_ = false;  // a picture of the world is on the window
+    // The world's scene revision it shows, or a later one found to look the same.
+    mutable std::uint64_t drawnRevision_ = 0;
     DesktopNative native_;
     XdgLinkOpener links_;
     BrowserDownloads downloads_;

@@ -155,6 +155,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, SDL_Surface* target)
     : renderer_(&renderer), target_(target), sprites_(renderer, target), texts_(renderer) {}
 
 void SceneRenderer::releaseTextures() {
+    wholeNext_ = true;
     sprites_.clear();
     texts_.clear();
 }
@@ -162,8 +163,158 @@ void SceneRenderer::releaseTextures() {
 void SceneRenderer::setRenderer(SDL_Renderer& renderer, SDL_Surface* target) {
     renderer_ = &renderer;
     target_ = target;
+    wholeNext_ = true;
     sprites_.setRenderer(renderer, target);
     texts_.setRenderer(renderer);
+}
+
+void SceneRenderer::placeAll(const engine::World& world, engine::Vec2 shakePx) {
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    const SDL_Rect output{0, 0, outW_, outH_};
+    viewport_ = pixelRect(world.viewport());
+    if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
+        viewport_ = SDL_Rect{0, 0, 0, 0};
+    pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
+    nextChangeAt_.reset();
+    items_.clear();
+    if (viewport_.w > 0 && viewport_.h > 0) {
+        world.drawList(drawList_);
+        for (const engine::GameObject* object : drawList_)
+            items_.push_back(place(world, *object, shakePx));
+    }
+}
+
+namespace {
+
+/// FNV-1a over the bytes of what a frame looks like.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void mix(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void value(const T& v) {
+        mix(&v, sizeof v);
+    }
+    void text(std::string_view t) {
+        value(t.size());
+        mix(t.data(), t.size());
+    }
+};
+
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+}  // namespace
+
+std::uint64_t SceneRenderer::itemDigest(const Item& item) const {
+    Digest d;
+    d.value(item.object->id());
+    d.value(item.centre);
+    d.value(item.scale);
+    d.value(item.angleDeg);
+    d.value(item.squashX);
+    d.value(item.stretchY);
+    if (item.spriteKey != nullptr) {
+        d.text(*item.spriteKey);
+        d.value(item.width);
+        d.value(item.height);
+        d.value(item.object->sprite()->tint);
+    }
+    if (const auto& text = item.object->textMesh()) {
+        d.text(text->text);
+        d.value(text->height);
+        d.value(text->color);
+        d.value(text->align);
+        d.value(text->bold);
+    }
+    return d.h;
+}
+
+SDL_Rect SceneRenderer::itemBounds(const Item& item) const {
+    // A text's width is known only once its lines are made: it may cover the whole view.
+    if (item.object->textMesh())
+        return viewport_;
+    // Turned any way, the picture stays within this circle round its centre (a pixel
+    // more each side for the rounding of a plain copy).
+    const float reach =
+        0.5f * std::hypot(item.width, item.height) * std::max({item.squashX, item.stretchY, 1.0f}) +
+        2;
+    const int x0 = static_cast<int>(std::floor(item.centre.x - reach));
+    const int y0 = static_cast<int>(std::floor(item.centre.y - reach));
+    const int x1 = static_cast<int>(std::ceil(item.centre.x + reach));
+    const int y1 = static_cast<int>(std::ceil(item.centre.y + reach));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::uint64_t SceneRenderer::digestOf(const engine::World& world) const {
+    Digest d;
+    d.value(outW_);
+    d.value(outH_);
+    d.value(viewport_);
+    const engine::GameObject* cam = world.mainCamera();
+    d.value(cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1});
+    d.value(world.highlightedButton());
+    for (const Item& item : items_) {
+        if (item.object->textMesh()) {
+            d.value(itemDigest(item));
+        } else if (item.spriteKey != nullptr) {
+            const SDL_Rect bounds = itemBounds(item);
+            if (SDL_HasIntersection(&bounds, &viewport_))
+                d.value(itemDigest(item));
+        }
+    }
+    return d.h;
+}
+
+SDL_Rect SceneRenderer::changedSince(std::uint64_t frameLook) {
+    nowItems_.clear();
+    for (const Item& item : items_) {
+        if (item.spriteKey != nullptr || item.object->textMesh())
+            nowItems_.push_back(Drawn{item.object->id(), itemDigest(item), itemBounds(item)});
+    }
+    // Only the software renderer keeps the last picture to draw over; a stand-in replaced
+    // by its own picture looks the same to the digest, so the frame after one is whole.
+    bool partial = target_ != nullptr && !wholeNext_ && !showsStandIn_ &&
+                   frameLook == drawnFrame_ && nowItems_.size() == drawnItems_.size();
+    SDL_Rect changed{0, 0, 0, 0};
+    for (std::size_t i = 0; partial && i < nowItems_.size(); ++i) {
+        const Drawn& was = drawnItems_[i];
+        const Drawn& now = nowItems_[i];
+        if (was.id != now.id) {
+            partial = false;  // another set or order of objects
+        } else if (was.look != now.look) {
+            for (const SDL_Rect& r : {was.bounds, now.bounds}) {
+                if (isEmpty(changed))
+                    changed = r;
+                else
+                    SDL_UnionRect(&changed, &r, &changed);
+            }
+        }
+    }
+    std::swap(drawnItems_, nowItems_);
+    drawnFrame_ = frameLook;
+    wholeNext_ = false;
+    if (!partial)
+        return viewport_;
+    SDL_Rect inView{0, 0, 0, 0};
+    if (!isEmpty(changed) && !SDL_IntersectRect(&changed, &viewport_, &inView))
+        inView = SDL_Rect{0, 0, 0, 0};
+    // Most of the view changed: drawing it whole costs no more.
+    const long long area = static_cast<long long>(inView.w) * inView.h;
+    if (area * 5 > static_cast<long long>(viewport_.w) * viewport_.h * 3)
+        return viewport_;
+    return inView;
+}
+
+std::uint64_t SceneRenderer::viewDigest(const engine::World& world, engine::Vec2 shakePx) {
+    placeAll(world, shakePx);
+    return digestOf(world);
 }
 
 void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
@@ -171,40 +322,56 @@ void SceneRenderer::draw(const engine::World& world, engine::Vec2 shakePx) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (target_ != nullptr)
         SDL_RenderFlush(renderer_);
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const SDL_Rect output{0, 0, outW, outH};
-    viewport_ = pixelRect(world.viewport());
-    if (!SDL_IntersectRect(&viewport_, &output, &viewport_))
-        viewport_ = SDL_Rect{0, 0, 0, 0};
-    pixelsPerUnit_ = static_cast<float>(viewport_.h) / world.cameraView().height;
 
     // Where everything goes, and the pictures that takes, made ready together.
-    nextChangeAt_.reset();
-    items_.clear();
-    boxes_.clear();
-    if (viewport_.w > 0 && viewport_.h > 0) {
-        world.drawList(drawList_);
-        for (const engine::GameObject* object : drawList_) {
-            items_.push_back(place(world, *object, shakePx));
-            const Item& item = items_.back();
-            if (item.spriteKey != nullptr)
-                boxes_.emplace_back(*item.spriteKey, boxSide(item.width), boxSide(item.height));
-        }
-        sprites_.prepare(boxes_);
-    }
-
-    // Black bars, and the camera's clear colour inside its viewport unless the first
-    // picture (the table) covers all of it.
+    placeAll(world, shakePx);
+    drawnDigest_ = digestOf(world);
     const engine::GameObject* cam = world.mainCamera();
     const engine::Color clear = cam != nullptr ? cam->camera()->clear : engine::Color{0, 0, 0, 1};
-    const bool covered = !items_.empty() && coversViewport(items_.front());
-    clearScreen(clear, covered, outW, outH);
+    Digest look;
+    look.value(outW_);
+    look.value(outH_);
+    look.value(viewport_);
+    look.value(clear);
+    look.value(world.highlightedButton());
+    clip_ = changedSince(look.h);
+    const bool whole = clip_.x == viewport_.x && clip_.y == viewport_.y && clip_.w == viewport_.w &&
+                       clip_.h == viewport_.h;
+    changed_ = whole ? SDL_Rect{0, 0, outW_, outH_} : clip_;
+    showsStandIn_ = false;
+    const int outW = outW_;
+    const int outH = outH_;
+    boxes_.clear();
+    for (const Item& item : items_) {
+        if (item.spriteKey != nullptr)
+            boxes_.emplace_back(*item.spriteKey, boxSide(item.width), boxSide(item.height));
+    }
+    sprites_.prepare(boxes_);
 
-    SDL_RenderSetClipRect(renderer_, &viewport_);
+    // Black bars, and the camera's clear colour inside its viewport unless the first
+    // picture (the table) covers all of it; over a changed part only, its clear colour.
+    const bool covered = !items_.empty() && coversViewport(items_.front());
+    if (whole) {
+        clearScreen(clear, covered, outW, outH);
+    } else if (!isEmpty(clip_) && !covered && !fillSurface(*target_, clip_, clear)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &clip_);
+    }
+
+    SDL_RenderSetClipRect(renderer_, &clip_);
     const engine::ObjectId lit = world.highlightedButton();
     for (const Item& item : items_) {
+        if (!whole) {
+            const SDL_Rect bounds = itemBounds(item);
+            if (!SDL_HasIntersection(&bounds, &clip_)) {
+                // Not drawn again, but still on the screen: its picture stays kept.
+                if (item.spriteKey != nullptr)
+                    (void)sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
+                continue;
+            }
+        }
         if (item.spriteKey != nullptr) {
             drawSprite(item);
             if (lit != 0 && item.object->id() == lit)
@@ -314,8 +481,10 @@ void SceneRenderer::drawSprite(const Item& item) {
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
     if (!picture)
         return;
-    if (picture->standIn)
+    if (picture->standIn) {
         changesAt(0);  // its own size is on its way: draw again soon
+        showsStandIn_ = true;
+    }
     const engine::Color tint = item.object->sprite()->tint;
     if (auto dst = plainRect(item, *picture)) {
         // Whole pixels, one texel to a pixel: the crisp common case.
@@ -324,17 +493,19 @@ void SceneRenderer::drawSprite(const Item& item) {
             SDL_RenderFlush(renderer_);
             // What shows of it is solid: a straight copy.
             SDL_Rect shown{};
-            if (!SDL_IntersectRect(&*dst, &viewport_, &shown))
+            if (!SDL_IntersectRect(&*dst, &clip_, &shown))
                 return;
             SDL_Surface* copy = picture->opaque ? picture->surface : picture->solidCopy;
             if (copy != nullptr && contains(solidPart(*dst, *picture), shown) &&
                 copyOpaque(*copy, *target_, *dst, shown))
                 return;
-            SDL_SetClipRect(target_, &viewport_);
+            SDL_SetClipRect(target_, &clip_);
             SDL_BlitSurface(picture->surface, nullptr, target_, &*dst);
             return;
         }
-        SDL_Texture* texture = picture->texture;
+        SDL_Texture* texture = sprites_.texture(*picture);
+        if (texture == nullptr)
+            return;
         const Uint8 alpha = channel(tint.a);
         SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
         SDL_SetTextureAlphaMod(texture, alpha);
@@ -344,7 +515,9 @@ void SceneRenderer::drawSprite(const Item& item) {
         return;
     }
 
-    SDL_Texture* texture = picture->texture;
+    SDL_Texture* texture = sprites_.texture(*picture);
+    if (texture == nullptr)
+        return;
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
     SDL_SetTextureAlphaMod(texture, channel(tint.a));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -358,11 +531,13 @@ void SceneRenderer::drawSprite(const Item& item) {
 void SceneRenderer::drawLight(const Item& item) {
     // The button's own picture once more, added over itself: lighter in its own shape.
     auto picture = sprites_.get(*item.spriteKey, boxSide(item.width), boxSide(item.height));
-    if (!picture || picture->texture == nullptr)
+    if (!picture)
+        return;
+    SDL_Texture* texture = sprites_.texture(*picture);
+    if (texture == nullptr)
         return;
     if (target_ != nullptr)
         SDL_RenderFlush(renderer_);  // after the plain copies made straight to the surface
-    SDL_Texture* texture = picture->texture;
     const engine::Color tint = item.object->sprite()->tint;
     SDL_SetTextureColorMod(texture, channel(tint.r * LightShare), channel(tint.g * LightShare),
                            channel(tint.b * LightShare));

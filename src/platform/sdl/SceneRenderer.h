@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ class SceneRenderer {
     /// stand-in waits for its picture; none when it stays still.
     [[nodiscard]] std::optional<double> nextChangeAt() const { return nextChangeAt_; }
 
+    /// A digest of the picture a frame of the world would draw now: of what lies inside
+    /// the viewport only, so that a change out of sight (a cloud drifting beyond the
+    /// edge) leaves it as it was. Renews `nextChangeAt` as a frame would.
+    [[nodiscard]] std::uint64_t viewDigest(const engine::World& world, engine::Vec2 shakePx = {});
+    /// The digest of the frame drawn last.
+    [[nodiscard]] std::uint64_t drawnDigest() const { return drawnDigest_; }
+    /// The frame drawn last holds a stand-in that its own picture replaces soon.
+    [[nodiscard]] bool showsStandIn() const { return showsStandIn_; }
+    /// The part of the output the last `draw` changed: with the software renderer only the
+    /// parts whose look changed since the frame before are drawn again; all of it else.
+    [[nodiscard]] const SDL_Rect& changedRect() const { return changed_; }
+    /// The next frame is drawn whole (the window lost its picture).
+    void drawWholeNext() { wholeNext_ = true; }
+
     [[nodiscard]] SpriteCache& sprites() { return sprites_; }
     [[nodiscard]] TextCache& texts() { return texts_; }
 
@@ -62,6 +77,16 @@ class SceneRenderer {
         float height = 0;
     };
 
+    /// The viewport and the scale of the frame, and where each object of the draw list
+    /// goes, into `items_`.
+    void placeAll(const engine::World& world, engine::Vec2 shakePx);
+    /// The digest of `items_` as placed, of the parts inside the viewport.
+    [[nodiscard]] std::uint64_t digestOf(const engine::World& world) const;
+    /// The look of one placed item, and the box on the output it may cover.
+    [[nodiscard]] std::uint64_t itemDigest(const Item& item) const;
+    [[nodiscard]] SDL_Rect itemBounds(const Item& item) const;
+    /// What of the output this frame must draw, from the looks of the frame before.
+    [[nodiscard]] SDL_Rect changedSince(std::uint64_t frameDigest);
     [[nodiscard]] Item place(const engine::World& world, const engine::GameObject& object,
                              engine::Vec2 shakePx);
     void clearScreen(engine::Color clear, bool viewportCovered, int outW, int outH);
@@ -87,6 +112,22 @@ class SceneRenderer {
     SDL_Rect viewport_{};
     float pixelsPerUnit_ = 1;
     std::optional<double> nextChangeAt_;
+    std::uint64_t drawnDigest_ = 0;
+    /// Each item of the frame drawn last: its object, its look and its box.
+    struct Drawn {
+        std::uint64_t id = 0;
+        std::uint64_t look = 0;
+        SDL_Rect bounds{};
+    };
+    std::vector<Drawn> drawnItems_;
+    std::vector<Drawn> nowItems_;
+    std::uint64_t drawnFrame_ = 0;  // the look of the whole output drawn last
+    bool wholeNext_ = true;
+    SDL_Rect changed_{};
+    SDL_Rect clip_{};  // what this frame draws, inside the viewport
+    bool showsStandIn_ = false;
+    int outW_ = 0;
+    int outH_ = 0;
     // Kept from frame to frame, so that a frame allocates nothing.
     std::vector<const engine::GameObject*> drawList_;
     std::vector<Item> items_;

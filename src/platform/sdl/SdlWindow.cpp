@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "platform/sdl/CanvasPicture.h"
 #include "platform/sdl/QuietStandardError.h"
+#include "platform/sdl/SoftwareGl.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace platform {
@@ -159,6 +160,12 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
     if (!offscreen_ && !InBrowser) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+#ifndef __EMSCRIPTEN__
+        // OpenGL drawn by the processor costs many times what the surface path does: a
+        // window without a real GPU driver draws on its own surface instead.
+        if (renderer_ && isSoftwareRasteriser(glRendererName(*renderer_)))
+            renderer_.reset();
+#endif
     }
     if (renderer_) {
         SDL_RendererInfo info{};
@@ -166,7 +173,8 @@ bool SdlWindow::open(const WindowSettings& settings, std::string& error) {
                  (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     } else {
         // The software renderer draws into the window's own surface, which it shares with
-        // the fast plain copies of pictures; offscreen, with no GPU to ask, always. The
+        // the fast plain copies of pictures; offscreen, with no GPU to ask, always, and
+        // where the GPU renderer would be a software rasteriser. The
         // surface is the window's memory, not a GL texture that would cost more than
         // the drawing.
         software_ = true;
@@ -203,17 +211,23 @@ bool SdlWindow::rebuildSoftwareRenderer() {
     return true;
 }
 
-void SdlWindow::present() {
+void SdlWindow::present(const SDL_Rect* changed) {
     if (!renderer_)
         return;
     // For the software renderer this only carries out what it has queued; the window
-    // then shows its surface.
+    // then shows its surface, or the part of it that changed.
     SDL_RenderPresent(renderer_.get());
 #ifdef __EMSCRIPTEN__
+    // The page's picture is whole on the canvas surface; the canvas takes all of it.
+    (void)changed;
     showOnCanvas(*surface_);
 #else
-    if (software_)
+    if (!software_)
+        return;
+    if (changed == nullptr)
         SDL_UpdateWindowSurface(window_.get());
+    else if (changed->w > 0 && changed->h > 0)
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
 #endif
 }
 

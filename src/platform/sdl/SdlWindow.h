@@ -62,7 +62,9 @@ class SdlWindow {
     /// surface now (it is minimised, say); it is tried again at the next change.
     [[nodiscard]] bool rebuildSoftwareRenderer();
 
-    void present();
+    /// Shows what has been drawn; with the software renderer, of the window's surface
+    /// only `changed` (the whole of it when none is given, nothing when it is empty).
+    void present(const SDL_Rect* changed = nullptr);
     /// Saves what has been drawn (before `present`) as a PNG file.
     [[nodiscard]] bool saveScreenshot(const std::filesystem::path& file, std::string& error);
 

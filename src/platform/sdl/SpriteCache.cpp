@@ -26,7 +26,7 @@ constexpr int SolidCopyPixels = 65536;
 // each of the handful of sizes a hand shows it at (in the hand, on the floor, captured,
 // lifted large) with the tables and popups, about 60 MB with the software renderer.
 // Beyond it, the pictures drawn longest ago go.
-constexpr std::size_t BudgetBytes = std::size_t{64} << 20;
+constexpr std::size_t BudgetBytes = std::size_t{16} << 20;
 
 /// The box a picture is made for: huge boxes (a card zoomed far past the screen) keep
 /// their shape at a sane size.
@@ -400,14 +400,17 @@ void SpriteCache::adopt(Raster raster) {
     e.opaque = raster.opaque;
     e.solid = raster.solid;
     e.lastUsedFrame = frame_;
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.surface.get()));
-    if (!e.texture) {
-        engine::logLine("cannot make a texture of the picture '" + key + "': " + SDL_GetError());
-        sources_[key].failed = true;
-        return;
-    }
-    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-    if (target_ != nullptr) {
+    if (target_ == nullptr) {
+        // A GPU renderer draws every picture from its texture, and keeps no surface.
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, raster.surface.get()));
+        if (!e.texture) {
+            engine::logLine("cannot make a texture of the picture '" + key +
+                            "': " + SDL_GetError());
+            sources_[key].failed = true;
+            return;
+        }
+        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    } else {
         // For the software renderer's plain copies: an opaque picture in the target's own
         // layout copies row by row; any other is run-length encoded, so that its clear
         // and see-through runs cost almost nothing.
@@ -425,7 +428,7 @@ void SpriteCache::adopt(Raster raster) {
     }
     // What it holds: the texture, and with the software renderer its surfaces.
     const auto pixels = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
-    e.bytes = 4 * pixels * (1 + (e.surface ? 1 : 0) + (e.solidCopy ? 1 : 0));
+    e.bytes = 4 * pixels * ((e.texture ? 1 : 0) + (e.surface ? 1 : 0) + (e.solidCopy ? 1 : 0));
     Entry& kept = pictures_[raster.box];
     bytes_ += e.bytes;
     bytes_ -= kept.bytes;
@@ -495,8 +498,29 @@ SpriteCache::Entry* SpriteCache::nearestSize(std::string_view key, int width, in
 
 SpriteCache::Picture SpriteCache::picture(Entry& e) {
     e.lastUsedFrame = frame_;
-    return Picture{e.texture.get(), e.surface.get(), e.width,          e.height,
-                   e.opaque,        e.solid,         e.solidCopy.get()};
+    return Picture{e.texture.get(), e.surface.get(),   e.width, e.height, e.opaque,
+                   e.solid,         e.solidCopy.get(), false,   &e};
+}
+
+SDL_Texture* SpriteCache::texture(Picture& p) {
+    if (p.texture != nullptr || p.entry == nullptr || p.entry->failedTexture)
+        return p.texture;
+    Entry& e = *p.entry;
+    if (!e.texture && e.surface) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, e.surface.get()));
+        if (!e.texture) {
+            engine::logLine(std::string("cannot make a texture of a picture: ") + SDL_GetError());
+            e.failedTexture = true;
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+        const std::size_t more =
+            4 * static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height);
+        e.bytes += more;
+        bytes_ += more;
+    }
+    p.texture = e.texture.get();
+    return p.texture;
 }
 
 }  // namespace platform

@@ -31,9 +31,13 @@
 namespace platform {
 
 class SpriteCache {
+    struct Entry;
+
   public:
     /// A picture ready to draw.
     struct Picture {
+        /// With the software renderer none until `texture` makes it: most pictures are
+        /// only ever copied plainly from their surface.
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;  // software renderer only: for plain copies
         int width = 0;                   // pixels
@@ -47,6 +51,7 @@ class SpriteCache {
         SDL_Surface* solidCopy = nullptr;
         /// Another size of the picture, standing in while its own is rasterised.
         bool standIn = false;
+        Entry* entry = nullptr;  // what `texture` makes the texture of
     };
 
     /// A box a frame will fill with a picture: the key and its size in pixels.
@@ -87,6 +92,10 @@ class SpriteCache {
     /// cannot be read or drawn (logged once per key).
     [[nodiscard]] std::optional<Picture> get(const std::string& key, int width, int height);
 
+    /// The picture's texture, for drawing it turned, tinted, lit or scaled; made the first
+    /// time it is asked for. None when it cannot be made (logged once per key).
+    [[nodiscard]] SDL_Texture* texture(Picture& picture);
+
     /// Ends a frame: over the memory budget, the pictures drawn longest ago are released.
     void endFrame();
     /// Drops every picture (the renderer goes, or the manifest changed).
@@ -107,7 +116,8 @@ class SpriteCache {
         int height = 0;
         bool opaque = false;
         std::uint64_t lastUsedFrame = 0;
-        std::size_t bytes = 0;  // of its texture and surfaces
+        std::size_t bytes = 0;       // of its texture and surfaces
+        bool failedTexture = false;  // its texture could not be made: not tried again
     };
     struct Source {
         std::shared_ptr<const std::string> svg;
