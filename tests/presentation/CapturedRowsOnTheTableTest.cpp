@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct Box {
 };
 
 std::string describe(const Box& b) {
-    return "[" + std::to_string(b.left) + ", " + std::to_string(b.right) + "] x [" +
-           std::to_string(b.bottom) + ", " + std::to_string(b.top) + "]";
+    std::ostringstream text;
+    text << "[" << b.left << ", " << b.right << "] x [" << b.bottom << ", " << b.top << "]";
+    return text.str();
 }
 
 class CapturedRowsOnTheTableTest : public GameTableTest {

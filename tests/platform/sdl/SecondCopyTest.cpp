@@ -60,9 +60,18 @@ class SecondCopyTest : public ::testing::Test {
 TEST_F(SecondCopyTest, OfTwoCopiesStartedTogetherOnePlaysAndTheOtherSaysSo) {
     const std::string a = (dir / "a").string();
     const std::string b = (dir / "b").string();
-    const ToolRun both =
-        runShell("(" + game() + " >/dev/null 2>" + a + ".err; echo $? >" + a + ".rc) & (" + game() +
-                 " >/dev/null 2>" + b + ".err; echo $? >" + b + ".rc) & wait");
+    // Each copy's standard error and exit status go to files named after it.
+    auto copy = [this](const std::string& name) {
+        std::string line = "(";
+        line += game();
+        line += " >/dev/null 2>";
+        line += name;
+        line += ".err; echo $? >";
+        line += name;
+        line += ".rc)";
+        return line;
+    };
+    const ToolRun both = runShell(copy(a) + " & " + copy(b) + " & wait");
     ASSERT_EQ(both.status, 0);
     const std::string statusA = contents(a + ".rc");
     const std::string statusB = contents(b + ".rc");
