@@ -6,7 +6,8 @@
 // nothing moves). Usage: node check-phone-figures.js SITE_DIR OUT_DIR
 'use strict';
 const assert = require('node:assert/strict');
-const { serve, firstFrame, tableAtRest, canvasPoint, launchBrowser } = require('./harness');
+const { serve, firstFrame, tableAtRest, canvasPoint, seatStrongOpponent, watchFrameGaps,
+        launchBrowser } = require('./harness');
 
 const [siteDir] = process.argv.slice(2);
 const Link = { offline: false, latency: 40, downloadThroughput: (10e6 / 8), uploadThroughput: (5e6 / 8) };
@@ -48,26 +49,8 @@ async function taskSeconds(cdp) {
 }
 
 async function longestFrameWhileStrongThinks(page) {
-    await page.evaluate(() => {
-        const key = 'gostop:data/preferences.txt';
-        const lines = atob(localStorage.getItem(key)).split('\n')
-                          .filter((l) => l.trim() !== '' && !l.startsWith('Opponent='));
-        lines.push('Opponent=1');
-        localStorage.setItem(key, btoa(lines.join('\n') + '\n'));
-    });
-    await page.reload();
-    await firstFrame(page);
-    await tableAtRest(page, 1500, 60000);
-    await page.evaluate(() => {
-        window.longestFrameGapMs = 0;
-        let last = performance.now();
-        const tick = (now) => {
-            window.longestFrameGapMs = Math.max(window.longestFrameGapMs, now - last);
-            last = now;
-            requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-    });
+    await seatStrongOpponent(page, 60000);
+    await watchFrameGaps(page);
     const shownBefore = await page.evaluate(() => Module.framesShown);
     const at = await canvasPoint(page, FirstHandCard);
     await page.touchscreen.tap(at.x, at.y);

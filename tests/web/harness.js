@@ -89,6 +89,36 @@ function btoaText(text) {
     return Buffer.from(text, 'latin1').toString('base64');
 }
 
+/// Seats 고수 through the stored preferences and reloads: the page comes back to a dealt
+/// table that waits for the player.
+async function seatStrongOpponent(page, restTimeoutMs = 30000) {
+    await page.evaluate(() => {
+        const key = 'gostop:data/preferences.txt';
+        const lines = atob(localStorage.getItem(key)).split('\n')
+                          .filter((l) => l.trim() !== '' && !l.startsWith('Opponent='));
+        lines.push('Opponent=1');
+        localStorage.setItem(key, btoa(lines.join('\n') + '\n'));
+    });
+    await page.reload();
+    await firstFrame(page);
+    await tableAtRest(page, 1500, restTimeoutMs);
+}
+
+/// From now on, keeps the longest wait between two of the browser's animation frames in
+/// window.longestFrameGapMs.
+function watchFrameGaps(page) {
+    return page.evaluate(() => {
+        window.longestFrameGapMs = 0;
+        let last = performance.now();
+        const tick = (now) => {
+            window.longestFrameGapMs = Math.max(window.longestFrameGapMs, now - last);
+            last = now;
+            requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+    });
+}
+
 /// Debian's Chromium, headless, as the tests run it (CHROMIUM names another).
 function launchBrowser() {
     return chromium.launch({
@@ -98,4 +128,4 @@ function launchBrowser() {
 }
 
 module.exports = { Design, serve, firstFrame, tableAtRest, canvasPoint, stored, dataFolder,
-                   btoaText, launchBrowser };
+                   btoaText, seatStrongOpponent, watchFrameGaps, launchBrowser };

@@ -5,7 +5,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { serve, firstFrame, tableAtRest, canvasPoint, stored, dataFolder, btoaText,
-        launchBrowser } = require('./harness');
+        seatStrongOpponent, watchFrameGaps, launchBrowser } = require('./harness');
 
 const [siteDir, screenshotPath] = process.argv.slice(2);
 const FirstFrameLimitMs = 3000;
@@ -22,27 +22,9 @@ const Viewport = { width: 720, height: 1000 };
 /// With 고수 chosen, its search (thousands of played-out hands a choice) runs a slice a
 /// frame: the page keeps drawing while it thinks, and it answers the player's card.
 async function thinkingOpponentHoldsNoFrame(page) {
-    await page.evaluate(() => {
-        const key = 'gostop:data/preferences.txt';
-        const lines = atob(localStorage.getItem(key)).split('\n')
-                          .filter((l) => l.trim() !== '' && !l.startsWith('Opponent='));
-        lines.push('Opponent=1');
-        localStorage.setItem(key, btoa(lines.join('\n') + '\n'));
-    });
-    await page.reload();
-    await firstFrame(page);
-    await tableAtRest(page, 1500, 30000);
+    await seatStrongOpponent(page);
     // The longest wait between two of the browser's animation frames, from the touch on.
-    await page.evaluate(() => {
-        window.longestFrameGapMs = 0;
-        let last = performance.now();
-        const tick = (now) => {
-            window.longestFrameGapMs = Math.max(window.longestFrameGapMs, now - last);
-            last = now;
-            requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-    });
+    await watchFrameGaps(page);
     const shownBefore = await page.evaluate(() => Module.framesShown);
     const target = await canvasPoint(page, FirstHandCard);
     await page.mouse.click(target.x, target.y);
