@@ -14,27 +14,10 @@
 #include "content/GameContent.h"
 #include "engine/GameObject.h"
 #include "platform/sdl/DesktopPlatform.h"
+#include "platform/sdl/PicturePixels.h"
 #include "table/TableFixture.h"
 
 namespace {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-Rgb pixelOf(const std::filesystem::path& file, engine::Vec2 at) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr)
-        return {};
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-    const Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgb);
-    return out;
-}
 
 class MonthLightPictureTest : public GameTableTest {
   protected:
